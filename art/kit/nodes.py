@@ -1,0 +1,47 @@
+"""Scene nodes and their export."""
+
+from math import radians
+from pathlib import Path
+
+import bpy
+from mathutils import Euler, Matrix, Vector
+
+
+def reset_scene():
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+
+
+def pose(at=(0, 0, 0), turn=(0, 0, 0), scale=1):
+    """A matrix that scales, turns about X, Y then Z, and moves. A lone `turn` is about Z."""
+    if isinstance(turn, (int, float)):
+        turn = (0, 0, turn)
+    if isinstance(scale, (int, float)):
+        scale = (scale,) * 3
+    return Matrix.LocRotScale(Vector(at), Euler([radians(angle) for angle in turn]), Vector(scale))
+
+
+def add_node(name, data, parent, matrix):
+    """Links a new object into the scene; `matrix` is relative to `parent`."""
+    node = bpy.data.objects.new(name, data)
+    bpy.context.scene.collection.objects.link(node)
+    node.parent = parent
+    node.matrix_basis = matrix
+    return node
+
+
+def empty(name, at=(0, 0, 0), turn=(0, 0, 0), scale=1, parent=None):
+    """A node without a mesh, posed relative to `parent`."""
+    return add_node(name, None, parent, pose(at, turn, scale))
+
+
+def export_glb(path, roots=None, normals=True):
+    """Writes `roots` and their descendants, or else the whole scene, as binary glTF."""
+    bpy.context.view_layer.update()
+    if roots is not None:
+        wanted = {node for root in roots for node in (root, *root.children_recursive)}
+        for node in bpy.context.scene.objects:
+            node.select_set(node in wanted)
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    bpy.ops.export_scene.gltf(
+        filepath=str(path), export_format="GLB", use_selection=roots is not None, export_extras=True,
+        export_apply=True, export_normals=normals, export_animations=False, export_skins=False, export_morph=False)
