@@ -1,5 +1,7 @@
 """Scene nodes and their export."""
 
+import json
+import struct
 from math import radians
 from pathlib import Path
 
@@ -45,3 +47,20 @@ def export_glb(path, roots=None, normals=True):
     bpy.ops.export_scene.gltf(
         filepath=str(path), export_format="GLB", use_selection=roots is not None, export_extras=True,
         export_apply=True, export_normals=normals, export_animations=False, export_skins=False, export_morph=False)
+    _tidy_materials(Path(path))
+
+
+def _tidy_materials(path):
+    """Drops the gloss extensions, which nothing reads, and restores booleans that Blender stores as numbers."""
+    data = path.read_bytes()
+    (length,) = struct.unpack_from("<I", data, 12)
+    document, buffers = json.loads(data[20:20 + length]), data[20 + length:]
+    document.pop("extensionsUsed", None)
+    for entry in document.get("materials", []):
+        entry.pop("extensions", None)
+        if "unlit" in entry.get("extras", {}):
+            entry["extras"]["unlit"] = True
+    text = json.dumps(document, separators=(",", ":")).encode()
+    text += b" " * (-len(text) % 4)
+    header = struct.pack("<4sIII4s", b"glTF", 2, 20 + len(text) + len(buffers), len(text), b"JSON")
+    path.write_bytes(header + text + buffers)
