@@ -40,8 +40,8 @@ class Speaker:
             )
             effects = (
                 f"gain -n -12 rate -v {RATE} highpass {self.lowest_hz} "
-                "equalizer 300 1q -2.5 equalizer 3000 0.8q 4 treble 3 5500 gain -n -6 "
-                "compand 0.003,0.08 6:-70,-76,-45,-45,-24,-24,0,-14 0 -24 0.003"
+                "equalizer 300 1q -2 equalizer 2400 1q 2.5 equalizer 6000 1q -3 gain -n -6 "
+                "compand 0.003,0.08 6:-70,-76,-45,-45,-20,-20,0,-10 0 -24 0.003"
             )
             raw = subprocess.run(
                 ["sox", "-R", recording, "-t", "f32", "-", *effects.split()], check=True, stdout=subprocess.PIPE
@@ -63,19 +63,20 @@ def _without_silence(speech):
 RECEPTIONIST = Speaker("slt", stretch=1.03, pitch_hz=184, lilt_hz=24, lowest_hz=130, wet=0.09)
 MANAGER = Speaker("rms", stretch=0.96, pitch_hz=98, lilt_hz=17, lowest_hz=70, wet=0.09)
 # The player is heard from inside the head, so almost without the room.
-PLAYER = Speaker("awb", stretch=1.03, pitch_hz=130, lilt_hz=20, lowest_hz=85, wet=0.03)
+PLAYER = Speaker("awb", stretch=1.08, pitch_hz=130, lilt_hz=17, lowest_hz=85, wet=0.03)
 
 # Each line: the clip, the volume that the game plays it at, who speaks, and the words.
+# The thanks for the lunch and the file are short because the next task's line can follow 1.5 s later.
 LINES = (
     ("Welcome", 0.75, RECEPTIONIST, "Good morning! | Welcome to your first day at the office."),
     ("FillYourName", 0.75, RECEPTIONIST, "Please write your name on the card."),
     ("Thankyou", 0.75, RECEPTIONIST, "Thank you! | Have a great day."),
-    ("Workstation", 0.75, PLAYER, "So this is my desk. | Time to log in."),
+    ("Workstation", 0.75, PLAYER, "Here is my new workstation. | Time to log in."),
     ("CheckYourMail", 0.75, MANAGER, "Please check your email. | I sent you a document."),
     ("WhereIsThePrinter", 0.75, PLAYER, "Now, where is the printer?"),
     ("CollectDocument", 0.75, MANAGER, "Please collect the document, and bring it to me."),
     ("ThankyouForDocument", 0.75, MANAGER, "Thank you for the document. | Go and get yourself a coffee."),
-    ("CoffeeIsGood", 0.75, PLAYER, "Now that is good coffee!"),
+    ("CoffeeIsGood", 0.75, PLAYER, "This coffee is really good!"),
     ("BatteryLowVo", 1, PLAYER, "My battery is low. | I need to find a charger."),
     ("FixPrinterVo", 1, PLAYER, "All right. | Time to fix that printer."),
     ("ThankyouForCoffeeVo", 1, MANAGER, "Just what I needed. | Thanks for the coffee!"),
@@ -83,7 +84,7 @@ LINES = (
     ("BreakTimeVo", 1, MANAGER, "Break time! | Please bring my lunch from the cafeteria."),
     ("ThankyouForLunchVo", 1, MANAGER, "Thank you for lunch!"),
     ("FindMeTheFileVo", 1, MANAGER, "One of my files is missing. | Please look on the shelf."),
-    ("CorretFileVo", 1, PLAYER, "Found it! | This is the right file."),
-    ("TjhankyouForFileVo", 1, MANAGER, "That's the file. | Thank you!"),
-    ("DeskMessyVo", 1, PLAYER, "My desk is a mess. | Time to clean it up."),
+    ("CorretFileVo", 1, PLAYER, "I found it! | This is the right file."),
+    ("TjhankyouForFileVo", 1, MANAGER, "Thanks for the file!"),
+    ("DeskMessyVo", 1, PLAYER, "What a messy desk. | Time to clean it up."),
 )
