@@ -1,0 +1,10 @@
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(Backends REQUIRED IMPORTED_TARGET bullet freetype2 glesv2 openal stb)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2)

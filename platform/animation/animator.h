@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/animation/clip_player.h"
+
+namespace od {
+
+/// A state machine of clips. Each time it comes alive it starts its first state from the
+/// beginning. Parameters keep their values while it is hidden; a trigger that no transition takes
+/// in the next animation step is dropped.
+class Animator : public ClipPlayer {
+public:
+    struct Transition {
+        /// Empty for any state but `to`.
+        std::string from;
+        std::string to;
+        /// A trigger, or a bool that must equal `value`. Empty for the end of the clip.
+        std::string when;
+        bool value = true;
+        /// Seconds of cross-fade.
+        float fade = 0;
+    };
+
+    /// Returns the state's clip, to add tracks and events to.
+    Clip& addState(const std::string& name, Clip clip = {});
+    /// Both states must exist. The first transition that applies is taken.
+    void addTransition(Transition transition);
+
+    const std::string& state() const { return state_; }
+
+    void setTrigger(std::string_view name);
+    void setBool(std::string_view name, bool value) { setFloat(name, value ? 1 : 0); }
+    void setFloat(std::string_view name, float value);
+    /// A parameter that was never set reads as false, or 0.
+    bool getBool(std::string_view name) const { return getFloat(name) != 0; }
+    float getFloat(std::string_view name) const;
+
+private:
+    void onEnable() override;
+    void animate() override;
+    bool applies(const Transition& transition) const;
+    void enter(const std::string& state, float fade);
+
+    std::map<std::string, Clip> clips_;
+    std::vector<Transition> transitions_;
+    std::map<std::string, float, std::less<>> parameters_;
+    std::vector<std::string> triggers_;
+    std::string firstState_;
+    std::string state_;
+};
+
+} // namespace od

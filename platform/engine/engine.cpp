@@ -1,0 +1,92 @@
+#include "platform/engine/engine.h"
+
+#include "platform/animation/clip_player.h"
+#include "platform/core/application.h"
+#include "platform/core/main_queue.h"
+#include "platform/core/random.h"
+#include "platform/core/screen.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/world.h"
+#include "platform/storage/prefs.h"
+#include "platform/tween/tween.h"
+
+namespace od {
+
+Engine::Engine(const EngineSettings& settings) {
+    Run::provide<Application>().productName = settings.productName;
+    Run::provide<Screen>().size = settings.screenSize;
+    Run::provide<Clocks>(settings.launchTime, settings.utcOffset);
+    Run::provide<Random>(settings.seed);
+    Run::provide<MainQueue>();
+    Run::provide<Prefs>(settings.dataFolder);
+
+    Run::provide<World>();
+    Run::provide<Scheduler>();
+    Run::provide<SceneLoader>();
+    Run::provide<Tweens>();
+    Run::provide<ClipPlayers>();
+
+    application().focusChanged.add(*this, [this](bool hasFocus) { onFocusChanged(hasFocus); });
+}
+
+Engine::~Engine() {
+    // Components say goodbye while every system still stands.
+    world().destroyAll();
+}
+
+void Engine::frame(double elapsed) {
+    clocks().advanceWall(elapsed);
+    mainQueue().serve();
+    if (application().hasFocus()) {
+        playFrame(elapsed);
+    } else {
+        holdFrame();
+    }
+    world().destroyDoomed();
+}
+
+void Engine::playFrame(double elapsed) {
+    clocks().advanceFrame(elapsed);
+    sceneLoader().applyChange();
+    world().start();
+    if (!std::exchange(focusAnnounced_, true)) world().notifyFocus(true);
+
+    while (clocks().nextPhysicsStep()) {
+        world().physicsStep();
+        // PHYSICS: simulation, contacts and triggers
+
+        scheduler().resume(RoutinePhase::PhysicsStep);
+    }
+    // PHYSICS: interpolated poses
+
+    // UI: input and UI events
+
+    world().update();
+    scheduler().resume(RoutinePhase::Frame);
+    scheduler().makeDueCalls();
+    tweens().advance();
+    clipPlayers().advance();
+
+    world().lateUpdate();
+    // RENDER: camera director
+
+    // AUDIO: listener and sources
+
+    // RENDER: drawing
+
+    scheduler().resume(RoutinePhase::EndOfFrame);
+}
+
+/// In the background the game stands still; only the outside services' views answer.
+void Engine::holdFrame() {
+    // UI: system canvases' input
+
+    // RENDER: drawing (held)
+}
+
+void Engine::onFocusChanged(bool hasFocus) {
+    if (focusAnnounced_) world().notifyFocus(hasFocus);
+}
+
+} // namespace od
