@@ -43,11 +43,42 @@ def export_glb(path, roots=None, normals=True):
         wanted = {node for root in roots for node in (root, *root.children_recursive)}
         for node in bpy.context.scene.objects:
             node.select_set(node in wanted)
+    for node in bpy.context.scene.objects:
+        if node.type == "MESH" and (roots is None or node.select_get()):
+            node.data = _with_point_colours(node.data)
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     bpy.ops.export_scene.gltf(
         filepath=str(path), export_format="GLB", use_selection=roots is not None, export_extras=True,
         export_apply=True, export_normals=normals, export_animations=False, export_skins=False, export_morph=False)
     _tidy_materials(Path(path))
+
+
+def _with_point_colours(mesh):
+    """The same mesh with its points split by colour: Blender 3.4 scrambles corner colours when it exports them."""
+    layer = mesh.color_attributes.get("Color")
+    if layer is None or layer.domain == "POINT":
+        return mesh
+
+    points = {}
+    corners = [points.setdefault((loop.vertex_index, tuple(paint.color)), len(points))
+               for loop, paint in zip(mesh.loops, layer.data)]
+    split = bpy.data.meshes.new(mesh.name)
+    split.from_pydata([mesh.vertices[index].co for index, _ in points], [],
+                      [[corners[i] for i in face.loop_indices] for face in mesh.polygons])
+    for slot in mesh.materials:
+        split.materials.append(slot)
+    split.polygons.foreach_set("material_index", [face.material_index for face in mesh.polygons])
+    split.polygons.foreach_set("use_smooth", [True] * len(mesh.polygons))
+    for uvs in mesh.uv_layers:
+        split.uv_layers.new(name=uvs.name).data.foreach_set("uv", [c for corner in uvs.data for c in corner.uv])
+    colours = split.color_attributes.new("Color", "FLOAT_COLOR", "POINT")
+    colours.data.foreach_set("color", [c for _, colour in points for c in colour])
+    split.color_attributes.render_color_index = split.color_attributes.active_color_index = 0
+
+    mesh.calc_normals_split()
+    split.use_auto_smooth = True
+    split.normals_split_custom_set([loop.normal for loop in mesh.loops])
+    return split
 
 
 def _tidy_materials(path):
