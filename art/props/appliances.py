@@ -68,7 +68,7 @@ def laptop():
 def _lamp(name, colour, radius, at, turn, parent):
     m = MeshBuilder(unlit())
     m.lathe((0, 0, 0), [(radius, 0), (radius * 0.75, radius * 0.45), (0, radius * 0.6)],
-            lambda p: mix(colour, WHITE, 0.45 * (p.z / (radius * 0.6)) ** 3), sides=10)
+            lambda p: mix(colour, WHITE, 0.12 * (p.z / (radius * 0.6)) ** 3), sides=10)
     m.finish(name, at, turn, parent)
 
 
@@ -202,14 +202,17 @@ def dustbin():
     m = MeshBuilder()
     profile = [(0.135, 0), (0.14, 0.04), (0.152, 0.2), (0.168, 0.43), (0.18, 0.435), (0.18, 0.47), (0.17, 0.48),
                (0.158, 0.47), (0.15, 0.3), (0, 0.3)]
-    m.lathe((0, 0, 0), profile, [NAVY, TEAL, TEAL, WHITE, WHITE, WHITE, WHITE, SLATE, CHARCOAL], 16)
+    m.lathe((0, 0, 0), profile, [CHARCOAL, SLATE, SLATE, STEEL, STEEL, STEEL, STEEL, SLATE, CHARCOAL], 16)
+    for turn in (angle + offset for angle in range(0, 360, 90) for offset in (28, 45, 62)):
+        with m.at(turn=turn):
+            m.tube([(0, 0.139, 0.06), (0, 0.164, 0.41)], 0.008, STEEL, 4)
     for turn in range(0, 360, 90):
         with m.at(turn=turn), m.at((0, 0.158, 0.26), (-4, 0, 0)), m.at(turn=FACING_FRONT):
             flat(m, [(-0.024, -0.045), (0.024, -0.045), (0.031, 0.025), (-0.031, 0.025)], 0, WHITE)
             patch(m, (0, 0.036), (0.074, 0.01), 0, WHITE)
             patch(m, (0, 0.046), (0.024, 0.01), 0, WHITE)
             for x in (-0.011, 0.011):
-                patch(m, (x, -0.01), (0.006, 0.046), 0.001, TEAL)
+                patch(m, (x, -0.01), (0.006, 0.046), 0.001, SLATE)
     root = m.finish("Dustbin")
     empty("Dustbin.cup", (-0.05, 0.04, 0.315), (-15, -18, 0), parent=root)
     empty("Dustbin.bottle", (0.02, -0.04, 0.31), (18, 14, 0), parent=root)

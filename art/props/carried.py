@@ -1,6 +1,5 @@
 """The things that the player picks up. They are a little oversized, to be found from across a room."""
 
-from math import cos, radians, sin
 from random import Random
 
 from mathutils import Vector
@@ -78,8 +77,7 @@ def charger():
     m = MeshBuilder()
     with m.at((0, -0.03, 0.031), (-90, 0, 0)):
         _adapter(m)
-    coil = [(0.068 - (0.034 + 0.0006 * i) * -sin(radians(250 - 45 * i)) + 0.02,
-             0.035 + 0.05 * cos(radians(250 - 45 * i) + 3.14), 0.006 + 0.0016 * i) for i in range(15)]
+    coil = [(x, y, 0.006 + 0.0016 * i) for i, (x, y) in enumerate(arc(0.045, 90, -540, 14, (0.085, 0.035)))]
     path = spline([(0, 0.06, 0.031), (0.003, 0.085, 0.025), (0.03, 0.092, 0.01), *coil], 2)
     m.tube(path, 0.0048, WHITE, 5)
     along = (path[-1] - path[-2]).normalized()
@@ -220,9 +218,9 @@ def crumple(m, centre, radius, colour, seed):
 def tissue():
     m = MeshBuilder()
     crumple(m, (0, 0, 0.048), 0.058, WHITE, 3)
-    for turn, lift in ((20, 0.07), (140, 0.03), (255, 0.1)):
+    for turn, lift in ((20, 0.06), (140, 0.01), (255, 0.075)):
         with m.at(turn=turn):
-            m.loft([[(0.03, -0.035, 0.03), (0.03, 0.035, 0.04), (0.02, 0, 0.075)], [(0.09, 0.01, lift)]], WHITE, smooth=False)
+            m.loft([[(0.03, -0.035, 0.03), (0.03, 0.035, 0.04), (0.02, 0, 0.075)], [(0.07, -0.02, lift), (0.076, 0.025, lift + 0.012), (0.066, 0, lift + 0.012)]], WHITE, smooth=False)
     return m.finish("Tissue")
 
 

@@ -34,7 +34,7 @@ def mess():
 def marker():
     """Its origin is its tip. Being unlit, it has its shading painted on."""
     m = MeshBuilder(unlit())
-    levels = ((0.02, 0.012), (0.23, 0.14), (0.21, 0.158), (0.1, 0.158), (0.1, 0.27), (0.08, 0.28))
+    levels = ((0.02, 0.014), (0.2, 0.165), (0.185, 0.18), (0.085, 0.18), (0.085, 0.3), (0.07, 0.31))
     rings = [[(0, 0, 0)]] + [[(x, y, z) for x, y in rounded(width, width, width * 0.18, 1)] for width, z in levels]
     deep, gold, pale = rgb("#F2714B"), rgb("#FFC233"), rgb("#FFF0B0")
 

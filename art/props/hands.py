@@ -4,6 +4,7 @@ A right hand is sculpted with its wrist at the origin, its fingers along +Y, its
 """
 
 from dataclasses import dataclass
+from math import radians
 
 import bpy
 from mathutils import Matrix, Vector
@@ -30,15 +31,17 @@ class Gesture:
     spread: float = 1
 
 
-RELAXED = Gesture(((14, 24, 14), (20, 30, 16), (26, 34, 18), (32, 36, 18)),
-                  ((-0.046, 0.05, -0.018), (-0.056, 0.078, -0.03), (-0.058, 0.102, -0.038)))
+RELAXED = Gesture(((8, 18, 12), (12, 24, 14), (17, 28, 16), (22, 30, 16)),
+                  ((-0.047, 0.046, -0.014), (-0.064, 0.07, -0.024), (-0.072, 0.094, -0.03)), (-0.7, 0, 0.7), 1.35)
 OPEN = Gesture(((0, 4, 3),) * 4, ((-0.048, 0.044, -0.008), (-0.07, 0.064, -0.01), (-0.089, 0.078, -0.008)), (0, 0, 1), 1.9)
 FIST = Gesture(((48, 72, 42), (54, 74, 42), (58, 74, 42), (60, 70, 42)),
                ((-0.04, 0.042, -0.03), (-0.044, 0.062, -0.055), (-0.034, 0.086, -0.064)), (-0.7, -0.2, -0.7), 0.2)
 CUPPED = Gesture(((22, 40, 26), (24, 42, 26), (24, 40, 26), (20, 36, 26)),
                  ((-0.034, 0.026, -0.04), (-0.034, 0.026, -0.072), (-0.034, 0.04, -0.096)), (-0.4, -1, -0.2), 0.5)
-PINCH = Gesture(((38, 26, 10), (44, 36, 14), (52, 50, 22), (58, 58, 26)),
-                ((-0.04, 0.046, -0.028), (-0.042, 0.07, -0.05), (-0.036, 0.094, -0.06)), (-0.5, -0.4, -0.8), 0.4)
+PINCH = Gesture(((4, 8, 6), (4, 8, 6), (5, 10, 8), (6, 12, 10)),
+                ((-0.042, 0.04, -0.034), (-0.04, 0.062, -0.07), (-0.024, 0.094, -0.076)), (-0.3, 0, -1), 0.6)
+CRADLE = Gesture(((4, 14, 20), (4, 34, 44), (8, 48, 48), (14, 50, 44)),
+                 ((-0.048, 0.042, -0.012), (-0.06, 0.07, -0.028), (-0.05, 0.096, -0.046)), (-0.8, 0, -0.6), 0.9)
 TRAY = Gesture(((4, 10, 10), (4, 10, 10), (5, 12, 10), (6, 14, 10)),
                ((-0.05, 0.04, -0.012), (-0.074, 0.056, -0.026), (-0.082, 0.072, -0.048)), (-1, -0.3, 0.3), 1.3)
 CLAW = Gesture(((14, 36, 24), (14, 38, 24), (18, 40, 24), (24, 40, 24)),
@@ -96,12 +99,12 @@ def sculpt(m, gesture, skin, towards_elbow=(0, -1, 0), triangles=1700):
     m.add(*_fuse(clay, triangles), complexion, smooth=True)
     for joints, radii, back in digits:
         along = (joints[3] - joints[2]).normalized()
-        with m.at(_frame(joints[3], along, back)):
+        with m.at(frame(joints[3], along, back)):
             r = radii[3]
             m.sphere((0, -0.001, r * 0.7), (r * 0.64, r * 0.8, r * 0.3), mix(skin, mix(PINK, WHITE, 0.6), 0.6), 8, 4)
 
 
-def _frame(at, forward, up):
+def frame(at, forward, up):
     y = Vector(forward).normalized()
     x = y.cross(Vector(up)).normalized()
     return Matrix.Translation(at) @ Matrix((x, y, x.cross(y))).transposed().to_4x4()
@@ -112,10 +115,10 @@ def _arm(m, gesture, wrist, elbow, watch=False):
     back = (Vector(elbow) - wrist.translation).normalized()
     with m.at(wrist):
         sculpt(m, gesture, PLAYER.skin, wrist.inverted().to_3x3() @ back)
-    with m.at(_frame(wrist.translation, back, wrist.col[2].xyz)), m.at(turn=(-90, 0, 0)):
+    with m.at(frame(wrist.translation, back, wrist.col[2].xyz)), m.at(turn=(-90, 0, 0)):
         cloth, crease = PLAYER.top, shade(PLAYER.top, 0.85)
         profile = [(0.022, 0.036), (0.033, 0.028), (0.036, 0.031), (0.038, 0.072), (0.035, 0.075), (0.041, 0.082),
-                   (0.046, 0.105), (0.044, 0.125), (0.05, 0.16), (0.058, 0.45)]
+                   (0.046, 0.105), (0.044, 0.125), (0.05, 0.16), (0.06, 0.6)]
         m.lathe((0, 0, 0), profile, [WHITE] * 4 + [crease, cloth, cloth, cloth, cloth], 16)
         m.sphere((-0.012, -0.035, 0.052), (0.006, 0.003, 0.006), NAVY, 8, 4)
         if watch:
@@ -128,8 +131,9 @@ def _arm(m, gesture, wrist, elbow, watch=False):
                         m.box((0, length / 2, 0.0095), (0.0016, length, 0.001), NAVY)
 
 
-RESTING_WRIST = _frame((0.2, 0.43, -0.205), (-0.26, 0.88, 0.36), (0.62, -0.1, 0.78))
-ELBOW = (0.33, 0.17, -0.39)
+RESTING_WRIST = frame((0.195, 0.42, -0.195), (-0.2, 0.76, 0.56), (0.42, -0.45, 0.8))
+ELBOW = (0.3, 0.19, -0.39)
+CARRYING_FOREARM = Vector((0.14, -0.24, -0.17))  # From the wrist to the elbow.
 
 
 def hands():
@@ -148,32 +152,33 @@ class Hold:
     thing: Matrix  # In camera space.
     gesture: Gesture = None  # None leaves the thing to the resting right hand.
     wrist: Matrix = None  # In the thing's space.
-    stroke: tuple = None  # How the arm turns about its wrist when it puts the thing to work.
+    twist: float = 0  # How far the forearm rolls, and then moves, to put the thing to work.
     thrust: tuple = (0, 0, 0)
 
 
-def _around(centre, radius, bearing):
+def around(centre, radius, bearing):
     """The wrist of a hand wrapped round an upright cylinder, thumb uppermost."""
     reach = 0.072 if radius > 0.03 else 0.083
-    return pose(centre, bearing) @ _frame((radius + 0.017, -reach, 0), (0, 1, 0), (1, 0, 0))
+    return pose(centre, bearing) @ frame((radius + 0.017, -reach, 0), (0, 1, 0), (1, 0, 0))
 
 
 HOLDS = {
-    "Document": Hold(pose((0.135, 0.565, -0.085), (-62, 0, 172), 1) @ pose((0, 0, 0))),
-    "Charger": Hold(pose((0.135, 0.53, -0.205), (25, 0, 150))),
-    "CoffeeCup": Hold(pose((0.17, 0.5, -0.21), (8, 0, 12)), CUPPED, _around((0, 0, 0.05), 0.05, 12)),
-    "MessyCup": Hold(pose((0.17, 0.5, -0.215), (8, 0, 12)), CUPPED, _around((0, 0, 0.06), 0.043, 12)),
-    "WaterBottle": Hold(pose((0.19, 0.52, -0.25), (0, -6, 12)), CUPPED, _around((0, 0, 0.085), 0.039, 12)),
-    "Wrench": Hold(pose((0.19, 0.55, -0.13), (-22, -10, 20)) @ _frame((0, 0.016, 0), (-1, 0, 0), (0, -1, 0)), FIST,
-                   _frame((-0.05, 0, 0.016), (0, 0, -1), (0, -1, 0)) @ pose((0, -0.083, 0.034)),
-                   (-24, -24, 0), (-0.05, 0.05, 0.05)),
-    "WateringCan": Hold(pose((0.19, 0.66, -0.29), (4, 0, 32)), FIST, _around((0, -0.16, 0.112), 0.013, -8),
-                        (-38, -14, 0), (-0.04, 0.0, 0.13)),
-    "LunchBox": Hold(pose((0.2, 0.58, -0.225), (10, 0, 15)), TRAY, _frame((0.035, -0.125, -0.026), (-0.2, 1, 0), (0, 0, -1))),
-    "File": Hold(pose((0.2, 0.62, -0.12), (-58, 0, 172)), PINCH,
-                 _frame((-0.135, 0.2, 0.012), (0.55, -0.75, 0.35), (-0.6, -0.55, -0.6))),
-    "Tissue": Hold(pose((0.17, 0.52, -0.18), (12, 0, 15)), CLAW, _frame((0.02, -0.08, -0.022), (-0.2, 1, 0.1), (0, 0, -1))),
-    "Phone": Hold(pose((0.14, 0.44, -0.1), (-62, 0, 180)), TRAY, _frame((-0.035, 0.115, -0.024), (0.4, -1, 0), (0, 0, -1))),
+    "Document": Hold(RESTING_WRIST @ pose((0.005, 0.19, -0.058), (-4, 0, 172))),
+    "Charger": Hold(RESTING_WRIST @ pose((-0.04, 0.125, -0.085), (0, 0, 25))),
+    "CoffeeCup": Hold(pose((0.17, 0.5, -0.21), (8, 0, 12)), CUPPED, around((0, 0, 0.05), 0.05, 12)),
+    "MessyCup": Hold(pose((0.17, 0.5, -0.215), (8, 0, 12)), CUPPED, around((0, 0, 0.06), 0.043, 12)),
+    "WaterBottle": Hold(pose((0.19, 0.52, -0.25), (0, -6, 12)), CUPPED, around((0, 0, 0.085), 0.039, 12)),
+    "Wrench": Hold(pose((0.19, 0.55, -0.13), (-22, -10, 20)) @ frame((0, 0.016, 0), (-1, 0, 0), (0, -1, 0)), FIST,
+                   frame((-0.05, 0, 0.016), (0, 0, -1), (0, -1, 0)) @ pose((0, -0.083, 0.034)),
+                   -38, (-0.03, 0.06, 0.06)),
+    "WateringCan": Hold(pose((0.2, 0.64, -0.29), (4, 0, 52)), FIST, around((0, -0.16, 0.112), 0.013, -24),
+                        -46, (0, 0.04, 0.13)),
+    "LunchBox": Hold(pose((0.22, 0.6, -0.2), (14, 0, 15)), TRAY, frame((0.035, -0.125, -0.026), (-0.2, 1, 0), (0, 0, -1))),
+    "File": Hold(pose((0.23, 0.66, -0.085), (-58, 0, 174)), PINCH,
+                 frame((-0.085, 0.21, -0.028), (0.45, -0.9, 0), (0, 0, -1))),
+    "Tissue": Hold(pose((0.17, 0.52, -0.18), (12, 0, 15)), CLAW, frame((0.02, -0.08, -0.022), (-0.2, 1, 0.1), (0, 0, -1))),
+    "Phone": Hold(pose((0.14, 0.44, -0.1), (-62, 0, 180)), CRADLE,
+                  frame((-0.04, 0.1, -0.022), (0.62, -0.8, 0), (0, 0, -1))),
 }
 
 
@@ -184,9 +189,10 @@ def held(thing):
     if hold.gesture:
         wrist = hold.thing @ hold.wrist
         m = MeshBuilder()
-        _arm(m, hold.gesture, wrist, wrist.translation + Vector((0.14, -0.24, -0.17)))
+        _arm(m, hold.gesture, wrist, wrist.translation + CARRYING_FOREARM)
         m.finish(f"{name}.hand", parent=root)
-    if hold.stroke:
+    if hold.twist:
+        roll = Matrix.Rotation(radians(hold.twist), 4, -CARRYING_FOREARM)
         pivot = wrist.translation
-        add_node(f"{name}.working", None, root, pose(pivot + Vector(hold.thrust), hold.stroke) @ pose(-pivot))
+        add_node(f"{name}.working", None, root, pose(pivot + Vector(hold.thrust)) @ roll @ pose(-pivot))
     return root

@@ -69,26 +69,29 @@ def head(m, look, detail=1):
 
 def _eye(m, look, side, detail):
     _decal(m, (24, 0), _oval(9.5, 10, 10 * detail), 0, WHITE)
-    _decal(m, (23, 0), _oval(7, 8.4, 10 * detail), 1, look.eyes)
+    _decal(m, (23, 0), _oval(7.4, 9, 10 * detail), 1, look.eyes)
     _decal(m, (23, 0), _oval(4.2, 5.2, 6 * detail), 2, BLACK)
     _decal(m, (23 + 2.4 * side, 3.4), _oval(2.2, 2.2, 5 * detail), 3, WHITE)
     lid = [(14.5, 3), (19, 9), (27, 9.8), (33.5, 4)] + ([(37.5, 6)] if look.lashes else [])
     _stroke(m, lid, 0.0042 if look.lashes else 0.0028, shade(look.hair, 0.2), detail)
-    _stroke(m, [(14, 18.5), (24, 21.5), (35, 17.5)], 0.0045 if look.lashes else 0.007, shade(look.hair, 0.6), detail)
+    _stroke(m, [(14, 20), (24, 22.5), (35, 18)], 0.0045 if look.lashes else 0.007, shade(look.hair, 0.6), detail)
 
 
 def _mouth(m, detail):
-    smile = [(x * 15, y * 11 + 4.5) for x, y in arc(1, 180, 360, 6 * detail)]
-    _decal(m, (0, -30), [*smile, (7, 3.2), (0, 2.8), (-7, 3.2)], 0, LIPS)
-    _decal(m, (0, -28.6), [(-11, -0.4), (-5, -1.5), (5, -1.5), (11, -0.4), (12.5, 2.3), (6, 1.4), (-6, 1.4), (-12.5, 2.3)],
-           1, WHITE)
-    _decal(m, (0, -34.2), _oval(6.5, 1.8, 6 * detail), 1, rgb("#E8776E"))
+    def crescent(width, top, bottom, corner):
+        """Between two curves that meet at the corners of the mouth."""
+        steps = 6 * detail
+        return ([(x * width, corner + y * (corner - bottom)) for x, y in arc(1, 180, 360, steps)]
+                + [(x * width, corner - (1 - x * x) * (corner - top)) for x, _ in arc(1, 0, 180, steps)[1:-1]])
+
+    _decal(m, (0, -31), crescent(17, 3.2, -9, 6.5), 0, LIPS)
+    _decal(m, (0, -29.5), crescent(14.5, 1.3, -1.8, 3.6), 1, WHITE)
+    _decal(m, (0, -36.8), _oval(7.5, 2.4, 6 * detail), 1, rgb("#E8776E"))
 
 
 def _edge(hairline, bearing):
-    for (a, low), (b, high) in zip(hairline, hairline[1:]):
-        if bearing <= b:
-            return low + (high - low) * (bearing - a) / (b - a)
+    (a, low), (b, high) = next(pair for pair in zip(hairline, hairline[1:]) if bearing <= pair[1][0])
+    return low + (high - low) * (bearing - a) / (b - a)
 
 
 def _hair(m, look, detail):

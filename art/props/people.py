@@ -14,58 +14,59 @@ from . import heads
 SEATED_HIPS = 0.53
 STANDING_HIPS = 0.87
 # Measured from the hips.
-SHOULDER = Vector((0.185, 0, 0.43))
+SHOULDER = Vector((0.172, 0, 0.412))
 NECK = Vector((0, 0, 0.53))
 HEAD = Vector((0, 0.012, 0.135))  # From the neck.
 # (height, half width, half depth)
 TORSO = ((-0.07, 0.14, 0.09), (0.02, 0.168, 0.118), (0.07, 0.164, 0.116), (0.18, 0.152, 0.108), (0.34, 0.172, 0.12),
-         (0.44, 0.172, 0.1), (0.495, 0.115, 0.07), (0.51, 0.045, 0.045))
+         (0.44, 0.186, 0.1), (0.49, 0.125, 0.07), (0.51, 0.045, 0.045))
+SQUARENESS = 2.5  # The torso's cross-section is a superellipse of this power.
 UPPER_ARM = 0.26
 FOREARM = 0.23
-REACH_ANGLES = (28, 80)  # Shoulder and elbow, with the palm on the scanner.
+REACH_ANGLES = (30, 84)  # Shoulder and elbow, with the palm on the scanner.
 
 
-def _front(z):
-    """How far the chest stands out at height `z`."""
-    for (low, _, a), (high, _, b) in zip(TORSO, TORSO[1:]):
-        if z <= high:
-            return a + (b - a) * (z - low) / (high - low)
+def _between(table, z):
+    """The values of a table of rising heights, at height `z`."""
+    low, high = next(pair for pair in zip(table, table[1:]) if z <= pair[1][0])
+    return [a + (b - a) * (z - low[0]) / (high[0] - low[0]) for a, b in zip(low[1:], high[1:])]
+
+
+def _on_chest(x, z, lift=0.0):
+    width, depth = _between(TORSO, z)
+    return (x, depth * max(0, 1 - abs(x / width) ** SQUARENESS) ** (1 / SQUARENESS) + lift, z + lift * (z > 0.44))
 
 
 def _panel(m, rows, layer, colour):
     """Cloth down the middle of the chest; `rows` are rising (height, half width) pairs."""
     heights = sorted({z for z, _ in rows} | {z for z, *_ in TORSO if rows[0][0] < z < rows[-1][0]})
-    points = []
-    for z in heights:
-        (low, a), (high, b) = next(pair for pair in zip(rows, rows[1:]) if z <= pair[1][0])
-        half, y = a + (b - a) * (z - low) / (high - low), _front(z) + 0.003 * layer
-        points += [(half, y - 1.5 * half ** 2, z), (0, y, z), (-half, y - 1.5 * half ** 2, z)]
-    faces = [(3 * i + j, 3 * i + j + 1, 3 * i + j + 4, 3 * i + j + 3) for i in range(len(heights) - 1) for j in (0, 1)]
+    points = [_on_chest(share * _between(rows, z)[0], z, 0.003 * layer) for z in heights for share in (1, 0.5, -0.5, -1)]
+    faces = [(i, i + 1, i + 5, i + 4) for i in range(len(points) - 4) if i % 4 < 3]
     m.add(points, faces, colour, smooth=True)
 
 
 def collar(m, look):
+    inner = [(0.004, 0.074, 0.502), (0.04, 0.045, 0.53), (0.055, 0, 0.538), (0.04, -0.04, 0.54), (0, -0.054, 0.54)]
+    outer = [(0.045, 0.115, 0.448), (0.086, 0.062, 0.494), (0.088, 0, 0.498), (0.062, -0.06, 0.495), (0, -0.075, 0.492)]
     for side in (-1, 1):
         with m.at(scale=(side, 1, 1)):
-            m.loft([[(0.002, 0.078, 0.497), (0.066, 0.02, 0.525), (0.088, 0.045, 0.492)], [(0.048, 0.115, 0.44)]],
-                   look.shirt, smooth=False)
-            m.polygon([(0.002, 0.08, 0.499), (0.066, 0.022, 0.527), (0.09, 0.047, 0.494), (0.048, 0.117, 0.442)], look.shirt)
+            m.add(inner + outer, [(i, i + 1, i + 6, i + 5) for i in range(4)], look.shirt, smooth=True)
 
 
 def jacket(m, look):
-    _panel(m, ((0.14, 0.002), (0.4, 0.095), (0.495, 0.075)), 1, shade(look.top, 0.62))
-    _panel(m, ((0.21, 0.002), (0.42, 0.058), (0.5, 0.05)), 2, look.shirt)
-    m.sphere((0, _front(0.12), 0.12), (0.011, 0.007, 0.011), MUSTARD, 6, 3)
+    _panel(m, ((0.14, 0.002), (0.4, 0.095), (0.49, 0.075)), 1, shade(look.top, 0.62))
+    _panel(m, ((0.21, 0.002), (0.42, 0.058), (0.49, 0.05), (0.505, 0.03)), 2, look.shirt)
+    m.sphere(_on_chest(0, 0.12), (0.011, 0.007, 0.011), MUSTARD, 6, 3)
 
 
 def tie(m, look):
     _panel(m, ((0.2, 0.001), (0.235, 0.028), (0.44, 0.012)), 3, look.accent)
-    m.sphere((0, 0.098, 0.457), (0.02, 0.016, 0.022), look.accent, 6, 4)
+    m.sphere((0, 0.096, 0.465), (0.018, 0.016, 0.024), look.accent, 8, 4)
 
 
 def lanyard(m, look):
     for side in (-1, 1):
-        m.tube([(side * 0.06, 0.065, 0.5), (side * 0.05, 0.11, 0.435), (side * 0.022, 0.13, 0.34), (0, 0.128, 0.28)], 0.005,
+        m.tube([(side * 0.05, 0.06, 0.49), (side * 0.045, 0.104, 0.44), (side * 0.022, 0.13, 0.34), (0, 0.128, 0.28)], 0.005,
                look.accent, 4)
     m.box((0, 0.126, 0.24), (0.062, 0.008, 0.084), WHITE, 0.003)
     m.quad((0, 0.131, 0.252), (0.032, 0.034), TEAL)
@@ -116,7 +117,7 @@ SEATED = {
 def torso(m, look, detail=1):
     """Built about the hips."""
     def squared(value):
-        return abs(value) ** 0.8 * (1 if value > 0 else -1)
+        return abs(value) ** (2 / SQUARENESS) * (1 if value > 0 else -1)
 
     angles = [2 * pi * i / (12 * detail) for i in range(12 * detail)]
     rings = [[(w * squared(cos(a)), d * squared(sin(a)), z) for a in angles] for z, w, d in TORSO]
@@ -216,7 +217,7 @@ def cook():
 def scanning_palm():
     """Where the double's right palm lies in its reaching pose."""
     shoulder, elbow = REACH_ANGLES
-    chain = (pose(SHOULDER + Vector((0.02, 0, STANDING_HIPS)), (shoulder, 0, 0)) @ pose((0, 0, -UPPER_ARM), (elbow, 0, 0)))
+    chain = (pose(SHOULDER + Vector((0.03, 0, STANDING_HIPS)), (shoulder, 0, 0)) @ pose((0, 0, -UPPER_ARM), (elbow, 0, 0)))
     return chain @ Vector((0, 0, -FOREARM - 0.05))
 
 
@@ -232,9 +233,9 @@ def player_double():
         leg(lower, PLAYER)
         lower.finish(f"PlayerDouble.leg{label}", (0.085 * side, 0, STANDING_HIPS), parent=root)
 
-        shoulder = _sided(SHOULDER + Vector((0.02, 0, STANDING_HIPS)), side)
+        shoulder = _sided(SHOULDER + Vector((0.03, 0, STANDING_HIPS)), side)
         upper = MeshBuilder()
-        limb(upper, [(-0.015 * side, 0, 0), elbow], [0.054, 0.046], PLAYER.top)
+        limb(upper, [(-0.03 * side, 0, 0), elbow], [0.054, 0.046], PLAYER.top)
         arm = upper.finish(f"PlayerDouble.arm{label}", shoulder, parent=root)
         lower = MeshBuilder()
         with lower.at(turn=(-90, 0, 0)):

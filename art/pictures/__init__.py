@@ -1,0 +1,1 @@
+"""The pictures on the game's screens, and its sprites."""
