@@ -4,15 +4,14 @@ A right hand is sculpted with its wrist at the origin, its fingers along +Y, its
 """
 
 from dataclasses import dataclass
-from math import radians
 
-import bpy
 from mathutils import Matrix, Vector
 
 from kit import MeshBuilder, empty, pose
 from kit.nodes import add_node
 from kit.palette import CORAL, MUSTARD, NAVY, PINK, WHITE, mix, shade
 
+from .clay import fuse
 from .people import PLAYER, limb
 
 # (knuckle, length, radius, spread)
@@ -31,8 +30,8 @@ class Gesture:
     spread: float = 1
 
 
-RELAXED = Gesture(((8, 18, 12), (12, 24, 14), (17, 28, 16), (22, 30, 16)),
-                  ((-0.047, 0.046, -0.014), (-0.064, 0.07, -0.024), (-0.072, 0.094, -0.03)), (-0.7, 0, 0.7), 1.35)
+RELAXED = Gesture(((10, 20, 12), (9, 20, 12), (9, 20, 12), (8, 20, 12)),
+                  ((-0.046, 0.044, -0.019), (-0.062, 0.066, -0.038), (-0.069, 0.09, -0.052)), (-0.8, 0.1, 0.5), 1.35)
 OPEN = Gesture(((0, 4, 3),) * 4, ((-0.048, 0.044, -0.008), (-0.07, 0.064, -0.01), (-0.089, 0.078, -0.008)), (0, 0, 1), 1.9)
 FIST = Gesture(((48, 72, 42), (54, 74, 42), (58, 74, 42), (60, 70, 42)),
                ((-0.04, 0.042, -0.03), (-0.044, 0.062, -0.055), (-0.034, 0.086, -0.064)), (-0.7, -0.2, -0.7), 0.2)
@@ -62,24 +61,6 @@ def _digits(gesture):
     return [*digits, (thumb, THUMB_RADII, Vector(gesture.thumb_back))]
 
 
-def _fuse(clay, triangles):
-    """Melts overlapping solids into one smooth skin, and returns its points and faces."""
-    node = clay.finish("Clay")
-    node.modifiers.new("Fuse", "REMESH").voxel_size = 0.0016
-    smooth = node.modifiers.new("Smooth", "SMOOTH")
-    smooth.factor, smooth.iterations = 1.0, 9
-
-    def result():
-        return node.evaluated_get(bpy.context.evaluated_depsgraph_get()).data
-
-    ratio = triangles / (2 * len(result().polygons))
-    node.modifiers.new("Reduce", "DECIMATE").ratio = ratio
-    skin = result()
-    shape = [vertex.co.copy() for vertex in skin.vertices], [tuple(face.vertices) for face in skin.polygons]
-    bpy.data.meshes.remove(node.data)
-    return shape
-
-
 def sculpt(m, gesture, skin, towards_elbow=(0, -1, 0), triangles=1700):
     digits = _digits(gesture)
     clay = MeshBuilder()
@@ -96,7 +77,7 @@ def sculpt(m, gesture, skin, towards_elbow=(0, -1, 0), triangles=1700):
     def complexion(point):
         return mix(skin, CORAL, 0.2 * max(0, 1 - min((point - joint).length for joint in rosy) / 0.028))
 
-    m.add(*_fuse(clay, triangles), complexion, smooth=True)
+    m.add(*fuse(clay, 0.0016, triangles), complexion, smooth=True)
     for joints, radii, back in digits:
         along = (joints[3] - joints[2]).normalized()
         with m.at(frame(joints[3], along, back)):
@@ -131,7 +112,7 @@ def _arm(m, gesture, wrist, elbow, watch=False):
                         m.box((0, length / 2, 0.0095), (0.0016, length, 0.001), NAVY)
 
 
-RESTING_WRIST = frame((0.195, 0.42, -0.195), (-0.2, 0.76, 0.56), (0.42, -0.45, 0.8))
+RESTING_WRIST = frame((0.195, 0.42, -0.195), (-0.14, 0.76, 0.58), (0.1, -0.55, 0.8))
 ELBOW = (0.3, 0.19, -0.39)
 CARRYING_FOREARM = Vector((0.14, -0.24, -0.17))  # From the wrist to the elbow.
 
@@ -152,7 +133,7 @@ class Hold:
     thing: Matrix  # In camera space.
     gesture: Gesture = None  # None leaves the thing to the resting right hand.
     wrist: Matrix = None  # In the thing's space.
-    twist: float = 0  # How far the forearm rolls, and then moves, to put the thing to work.
+    stroke: tuple = None  # How the arm turns about its wrist, and then moves, to put the thing to work.
     thrust: tuple = (0, 0, 0)
 
 
@@ -163,16 +144,16 @@ def around(centre, radius, bearing):
 
 
 HOLDS = {
-    "Document": Hold(RESTING_WRIST @ pose((0.005, 0.19, -0.058), (-4, 0, 172))),
-    "Charger": Hold(RESTING_WRIST @ pose((-0.04, 0.125, -0.085), (0, 0, 25))),
+    "Document": Hold(RESTING_WRIST @ pose((0.0, 0.205, -0.047), (0, 0, 174))),
+    "Charger": Hold(RESTING_WRIST @ pose((-0.045, 0.14, -0.095), (0, 0, 50))),
     "CoffeeCup": Hold(pose((0.17, 0.5, -0.21), (8, 0, 12)), CUPPED, around((0, 0, 0.05), 0.05, 12)),
     "MessyCup": Hold(pose((0.17, 0.5, -0.215), (8, 0, 12)), CUPPED, around((0, 0, 0.06), 0.043, 12)),
     "WaterBottle": Hold(pose((0.19, 0.52, -0.25), (0, -6, 12)), CUPPED, around((0, 0, 0.085), 0.039, 12)),
     "Wrench": Hold(pose((0.19, 0.55, -0.13), (-22, -10, 20)) @ frame((0, 0.016, 0), (-1, 0, 0), (0, -1, 0)), FIST,
                    frame((-0.05, 0, 0.016), (0, 0, -1), (0, -1, 0)) @ pose((0, -0.083, 0.034)),
-                   -38, (-0.03, 0.06, 0.06)),
+                   (-6, -34, -8), (-0.01, 0.05, 0.04)),
     "WateringCan": Hold(pose((0.2, 0.64, -0.29), (4, 0, 52)), FIST, around((0, -0.16, 0.112), 0.013, -24),
-                        -46, (0, 0.04, 0.13)),
+                        (-16, -42, -6), (-0.01, 0.03, 0.13)),
     "LunchBox": Hold(pose((0.22, 0.6, -0.2), (14, 0, 15)), TRAY, frame((0.035, -0.125, -0.026), (-0.2, 1, 0), (0, 0, -1))),
     "File": Hold(pose((0.23, 0.66, -0.085), (-58, 0, 174)), PINCH,
                  frame((-0.085, 0.21, -0.028), (0.45, -0.9, 0), (0, 0, -1))),
@@ -191,8 +172,7 @@ def held(thing):
         m = MeshBuilder()
         _arm(m, hold.gesture, wrist, wrist.translation + CARRYING_FOREARM)
         m.finish(f"{name}.hand", parent=root)
-    if hold.twist:
-        roll = Matrix.Rotation(radians(hold.twist), 4, -CARRYING_FOREARM)
+    if hold.stroke:
         pivot = wrist.translation
-        add_node(f"{name}.working", None, root, pose(pivot + Vector(hold.thrust)) @ roll @ pose(-pivot))
+        add_node(f"{name}.working", None, root, pose(pivot + Vector(hold.thrust), hold.stroke) @ pose(-pivot))
     return root

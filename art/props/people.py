@@ -60,8 +60,8 @@ def jacket(m, look):
 
 
 def tie(m, look):
-    _panel(m, ((0.2, 0.001), (0.235, 0.028), (0.44, 0.012)), 3, look.accent)
-    m.sphere((0, 0.096, 0.465), (0.018, 0.016, 0.024), look.accent, 8, 4)
+    _panel(m, ((0.2, 0.001), (0.235, 0.028), (0.44, 0.013), (0.47, 0.01)), 3, look.accent)
+    m.sphere((0, 0.092, 0.472), (0.02, 0.016, 0.022), look.accent, 8, 4)
 
 
 def lanyard(m, look):
@@ -114,7 +114,7 @@ SEATED = {
 }
 
 
-def torso(m, look, detail=1):
+def trunk(m, look, detail=1):
     """Built about the hips."""
     def squared(value):
         return abs(value) ** (2 / SQUARENESS) * (1 if value > 0 else -1)
@@ -122,6 +122,10 @@ def torso(m, look, detail=1):
     angles = [2 * pi * i / (12 * detail) for i in range(12 * detail)]
     rings = [[(w * squared(cos(a)), d * squared(sin(a)), z) for a in angles] for z, w, d in TORSO]
     m.loft(rings, [look.trousers] + [look.top] * (len(TORSO) - 2))
+
+
+def dress(m, look, detail=1):
+    """The neck, and what is worn over the trunk."""
     m.cylinder((0, 0.005, 0.49), 0.047, 0.08, shade(look.skin, 0.85), 8 * detail, caps=(False, False))
     for garment in look.on_body:
         garment(m, look)
@@ -180,7 +184,8 @@ def _at_work(name, look, hips, elbow, forearm_turn, add_legs):
     """Somebody who stays put: only the head and the forearms move."""
     m = MeshBuilder()
     with m.at((0, 0, hips)):
-        torso(m, look)
+        trunk(m, look)
+        dress(m, look)
         for side in (-1, 1):
             limb(m, [_sided(SHOULDER, side), _sided(elbow, side)], [0.054, 0.046], look.top)
     for side in (-1, 1):
@@ -224,7 +229,8 @@ def scanning_palm():
 def player_double():
     m = MeshBuilder()
     with m.at((0, 0, STANDING_HIPS)):
-        torso(m, PLAYER)
+        trunk(m, PLAYER)
+        dress(m, PLAYER)
     root = m.finish("PlayerDouble")
     _add_head(root, PLAYER, STANDING_HIPS)
     elbow = (0, 0, -UPPER_ARM)
