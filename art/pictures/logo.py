@@ -52,10 +52,10 @@ def _sun(x, y, radius):
 def logo(path):
     with NamedTemporaryFile(suffix=".png") as lettering:
         convert("-size", CANVAS, "xc:none", *_word("Office", 470, 160, 640, "white", "#FFE7BD"),
-                *_word("Day", 470, 220, 1030, "#FFD95E", "#F5873F"), *_rim(28, NAVY, 26, bridge=26), lettering.name)
+                *_word("Day", 470, 220, 1030, "#FFD95E", "#F5873F"), *_rim(28, NAVY, 26, bridge=64), lettering.name)
         convert("-size", CANVAS, "xc:none", "-draw", _sun(1180, 300, 150), *_rim(20, NAVY), lettering.name, "-composite",
                 "(", "-size", CANVAS, "xc:none", "-draw", f"translate 1350,920 rotate 8 scale 0.85,0.85 {_mug('#2FB3AC', CREAM)}",
-                *_rim(22, NAVY, 22), ")", "-composite", "-bordercolor", "none", "-border", 100, *_rim(20, "white", bridge=40),
+                *_rim(24, NAVY, 22, bridge=16), ")", "-composite", "-bordercolor", "none", "-border", 100, *_rim(20, "white", bridge=40),
                 "-background", "none", "-rotate", -4, "-trim", "+repage", "-border", 8, "-resize", 900, path)
 
 

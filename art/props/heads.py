@@ -28,13 +28,13 @@ def on_head(bearing, elevation, lift=0.0):
 
 def _decal(m, centre, outline, layer, colour):
     """Paints an outline, given in degrees about `centre`, on the face."""
-    lift = 0.0006 + 0.0007 * layer
+    lift = 0.0016 + 0.0009 * layer
     points = [on_head(centre[0] + x, centre[1] + y, lift) for x, y in ((0, 0), *outline)]
     count = len(outline)
     m.add(points, [(0, 1 + (i + 1) % count, 1 + i) for i in range(count)], colour, smooth=True)
 
 
-def _stroke(m, places, radius, colour, detail, lift=0.001):
+def _stroke(m, places, radius, colour, detail, lift=0.002):
     path = spline([on_head(*place, lift) for place in places], detail)
     radii = [radius * (0.55 + 0.45 * sin(radians(180 * i / (len(path) - 1)))) for i in range(len(path))]
     m.tube(path, radii, colour, 2 + 2 * detail)
