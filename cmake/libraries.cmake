@@ -6,5 +6,5 @@ find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
 
-pkg_check_modules(Backends REQUIRED IMPORTED_TARGET bullet freetype2 glesv2 openal stb)
+pkg_check_modules(Backends REQUIRED IMPORTED_TARGET bullet freetype2 glesv2 openal stb tinygltf)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2)

@@ -5,6 +5,9 @@
 #include "platform/core/main_queue.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
+#include "platform/render/camera_director.h"
+#include "platform/render/environment.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -12,6 +15,14 @@
 #include "platform/tween/tween.h"
 
 namespace od {
+namespace {
+
+void drawFrame() {
+    Renderer* renderer = Run::find<Renderer>();
+    if (renderer && renderer->drawsEveryFrame) renderer->draw();
+}
+
+} // namespace
 
 Engine::Engine(const EngineSettings& settings) {
     Run::provide<Application>().productName = settings.productName;
@@ -28,6 +39,10 @@ Engine::Engine(const EngineSettings& settings) {
     Run::provide<ClipPlayers>();
 
     application().focusChanged.add(*this, [this](bool hasFocus) { onFocusChanged(hasFocus); });
+    sceneLoader().sceneUnloaded.add(*this, [](const std::string& /*name*/) {
+        fog() = {};
+        lighting() = {};
+    });
 }
 
 Engine::~Engine() {
@@ -69,11 +84,11 @@ void Engine::playFrame(double elapsed) {
     clipPlayers().advance();
 
     world().lateUpdate();
-    // RENDER: camera director
+    CameraDirector::directAll();
 
     // AUDIO: listener and sources
 
-    // RENDER: drawing
+    drawFrame();
 
     scheduler().resume(RoutinePhase::EndOfFrame);
 }
@@ -82,7 +97,7 @@ void Engine::playFrame(double elapsed) {
 void Engine::holdFrame() {
     // UI: system canvases' input
 
-    // RENDER: drawing (held)
+    drawFrame();
 }
 
 void Engine::onFocusChanged(bool hasFocus) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/handle.h"
+
+namespace od {
+
+/// A box along the axes. It starts empty.
+struct Bounds {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    bool empty() const { return min.x > max.x; }
+    Vec3 center() const { return (min + max) / 2.0f; }
+    Vec3 size() const { return max - min; }
+    void include(Vec3 point);
+    void include(const Bounds& other);
+    /// The smallest box that holds this one after `matrix`.
+    Bounds transformed(const Mat4& matrix) const;
+};
+
+struct MeshVertex {
+    Vec3 position{0};
+    Vec3 normal = kUp;
+    Color32 color;
+    Vec2 uv{0};
+    Vec2 lightMapUv{0};
+};
+
+/// Triangles, whose corners run anticlockwise on screen when seen from the front.
+class Mesh : public Tracked {
+public:
+    /// One unit across, around the origin, in the XY plane and facing -Z.
+    static std::shared_ptr<const Mesh> quad();
+
+    Mesh() = default;
+    Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+
+    /// Throws if an index has no vertex or a triangle is incomplete.
+    void assign(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+
+    const std::vector<MeshVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const Bounds& bounds() const { return bounds_; }
+    /// Changes with each `assign`.
+    std::uint32_t version() const { return version_; }
+
+private:
+    std::vector<MeshVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    Bounds bounds_;
+    std::uint32_t version_ = 0;
+};
+
+} // namespace od
