@@ -48,4 +48,8 @@ inline Color32 toColor32(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+constexpr Color toColor(Color32 color) {
+    return Color{float(color.r), float(color.g), float(color.b), float(color.a)} * (1.0f / 255);
+}
+
 } // namespace od

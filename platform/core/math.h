@@ -87,6 +87,21 @@ struct Pose {
     Quat rotation = kNoRotation;
 };
 
+struct Rect {
+    Vec2 min{0};
+    Vec2 max{0};
+
+    Vec2 size() const { return max - min; }
+    Vec2 centre() const { return (min + max) / 2.0f; }
+    Rect grown(float by) const { return {min - by, max + by}; }
+    bool contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+    bool overlaps(const Rect& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+};
+
 struct Ray {
     Vec3 origin{0};
     Vec3 direction = kForward;

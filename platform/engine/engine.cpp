@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/prefs.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
 
 namespace od {
 namespace {
@@ -37,6 +38,8 @@ Engine::Engine(const EngineSettings& settings) {
     Run::provide<SceneLoader>();
     Run::provide<Tweens>();
     Run::provide<ClipPlayers>();
+    Run::provide<Input>();
+    Run::provide<Ui>();
 
     application().focusChanged.add(*this, [this](bool hasFocus) { onFocusChanged(hasFocus); });
     sceneLoader().sceneUnloaded.add(*this, [](const std::string& /*name*/) {
@@ -75,8 +78,7 @@ void Engine::playFrame(double elapsed) {
     }
     // PHYSICS: interpolated poses
 
-    // UI: input and UI events
-
+    ui().handleInput();
     world().update();
     scheduler().resume(RoutinePhase::Frame);
     scheduler().makeDueCalls();
@@ -95,12 +97,13 @@ void Engine::playFrame(double elapsed) {
 
 /// In the background the game stands still; only the outside services' views answer.
 void Engine::holdFrame() {
-    // UI: system canvases' input
+    ui().handleInput();
 
     drawFrame();
 }
 
 void Engine::onFocusChanged(bool hasFocus) {
+    ui().releaseEverything();
     if (focusAnnounced_) world().notifyFocus(hasFocus);
 }
 

@@ -71,6 +71,14 @@ public:
         return {};
     }
 
+    /// Visits each component of that type, live or not.
+    template <class T, class Visit>
+    void forEach(Visit visit) const {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (auto* match = dynamic_cast<T*>(components_[i].get())) visit(*match);
+        }
+    }
+
     template <class T>
     T& getOrAdd() {
         const Handle<T> found = get<T>();

@@ -1,0 +1,19 @@
+#include "platform/ui/image.h"
+
+#include "platform/ui/painter.h"
+
+namespace od {
+
+void Image::paint(Painter& painter) {
+    const float share = clamp01(fillAmount);
+    if (share == 0 || (style.color.a <= 0 && !style.bottomColor)) return;
+
+    const Rect whole = rect().bounds();
+    if (fillMethod == FillMethod::Radial) return painter.arc(whole, style, share);
+
+    const Rect filled{whole.min, {blend(whole.min.x, whole.max.x, share), whole.max.y}};
+    if (style.shadow > 0) painter.shadow(filled, style);
+    painter.box(filled, style, texture.get(), whole);
+}
+
+} // namespace od

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+
+#include "platform/text/text_layout.h"
+#include "platform/ui/draw_list.h"
+#include "platform/ui/image.h"
+
+namespace od {
+
+/// Turns shapes into triangles. Edges are smoothed by a fringe of geometry one pixel wide, which
+/// leaves the large areas to the cheapest shader.
+class Painter {
+public:
+    struct TextInk {
+        float dilate = 0;
+        Vec2 offset{0};
+        /// In place of the mesh's own colours, but for their alpha.
+        std::optional<Color> color;
+    };
+
+    /// From the space that shapes are given in to the screen's pixels.
+    Mat4 transform{1};
+    /// Multiplies every colour.
+    Color tint = kWhite;
+
+    explicit Painter(DrawList& list) : list_(list) {}
+
+    /// The texture, if any, is stretched over `pictureBounds`.
+    void box(const Rect& bounds, const ImageStyle& style, Texture* texture,
+             const Rect& pictureBounds);
+    void shadow(const Rect& bounds, const ImageStyle& style);
+    /// A share of the circle in `bounds`, clockwise from its top.
+    void arc(const Rect& bounds, const ImageStyle& style, float share);
+    /// A glyph with a vertex that is not finite is left out.
+    void text(const std::vector<CharacterInfo>& characters, const TextMesh& mesh,
+              const TextInk& ink);
+
+private:
+    struct Corner {
+        Vec2 position;
+        Color color;
+    };
+
+    /// A point of an outline, and the way out from it.
+    struct OutlinePoint {
+        Vec2 position;
+        Vec2 outward;
+    };
+    /// A copy of the outline, moved outward.
+    struct Contour {
+        float distance;
+        float opacity;
+    };
+
+    void glyph(const Glyph& glyph, const std::array<Corner, 4>& corners, float dilate);
+    void traceBox(const Rect& bounds, float radius);
+    void ink(const Rect& bounds, const ImageStyle& style, Texture* texture,
+             const Rect& pictureBounds);
+    void bands(std::initializer_list<Contour> contours, bool solid, const Rect& bounds,
+               const ImageStyle& style, Texture* texture, const Rect& pictureBounds);
+    Vec2 toPixels(Vec2 point) const;
+    Rect toPixels(const Rect& bounds) const;
+    float pixelsPerUnit() const { return glm::length(Vec2(transform[1])); }
+
+    DrawList& list_;
+    std::vector<OutlinePoint> outline_;
+};
+
+} // namespace od

@@ -1,0 +1,69 @@
+#include "platform/text/unicode.h"
+#include "platform/ui/draw_list.h"
+#include "platform/ui/elements.h"
+#include "platform/ui/ui.h"
+#include "tests/support/engine_test.h"
+
+namespace od {
+namespace {
+
+class Labels : public EngineTest {
+protected:
+    Color32 colorOf(std::size_t character) {
+        const TextInfo& info = label.textInfo();
+        return info.mesh.colors.at(info.characters.at(character).vertexIndex);
+    }
+
+    SceneObject& canvas = addCanvas("Canvas", 0);
+    TextLabel& label = addLabel(canvas, centred({0, 0}, {300, 100}), "", {.size = 40});
+};
+
+TEST_F(Labels, TagsColourTheirTextUnlessTheLabelIsPlain) {
+    label.setText("a<color=#FF0000>b</color>c<color=#nope>");
+    EXPECT_EQ(label.textInfo().characters.size(), 3 + 13);
+    EXPECT_EQ(colorOf(1), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(colorOf(2), Color32{});
+
+    label.setStyle({.richText = false});
+    EXPECT_EQ(label.textInfo().characters.size(), label.text().size());
+}
+
+TEST_F(Labels, LongTextWrapsAndThenShrinksToStayInItsRectangle) {
+    for (const char* text : {"Take this to the manager", "Averyveryverylongwordindeed",
+                             "Take this to the manager, and then water all four of the plants"}) {
+        label.setText(text);
+        const TextInfo& info = label.textInfo();
+        for (const Vec3& vertex : info.mesh.vertices) {
+            ASSERT_TRUE(label.rect().bounds().grown(12).contains(Vec2(vertex))) << text;
+        }
+    }
+}
+
+TEST_F(Labels, BrokenTextIsRepairedAndBrokenVerticesAreNotDrawn) {
+    EXPECT_EQ(toCodePoints("a\xFF\xF0\x9F"), U"a\uFFFD\uFFFD");
+
+    label.setText("a b");
+    label.textInfo().mesh.vertices[0].x = NAN;
+    label.uploadVertices();
+    DrawList list;
+    ui().paint(list);
+    EXPECT_EQ(list.vertices.size(), 4);
+}
+
+TEST_F(Labels, SeparateButtonsShareTheirBatchesButOverlapKeepsItsOrder) {
+    const auto addCaptioned = [&](float x) {
+        Image& box = addImage(canvas, "Box", centred({x, 200}, {200, 80}), {.cornerRadius = 20});
+        addLabel(box.object(), filling(), "OK", {});
+    };
+    DrawList list;
+    for (const float x : {-300.0f, 0.0f, 300.0f}) addCaptioned(x);
+    ui().paint(list);
+    EXPECT_EQ(list.batches().size(), 2);
+
+    addCaptioned(10);
+    ui().paint(list);
+    EXPECT_EQ(list.batches().size(), 4);
+}
+
+} // namespace
+} // namespace od
