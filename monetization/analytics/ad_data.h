@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "monetization/core/vocabulary.h"
+#include "platform/services/admob_ads.h"
+#include "platform/services/max_ads.h"
+
+namespace od {
+
+/// A show request or a paid impression, held until the attribution service is ready.
+struct AdData {
+    od::AdStatus AdStatus;
+    AdFormats AdFormat;
+    Placeholders PlaceholderName;
+    std::string SubPlaceholder;
+    /// "Admob" or "Max", for a show request.
+    std::string network;
+    std::optional<AdmobValue> AdmobData;
+    std::optional<MaxAdInfo> MaxAdData;
+};
+
+/// In single precision, as the events and the stored total have it.
+inline float revenueOf(const AdmobValue& value) {
+    return static_cast<float>(value.micros) / 1e6f;
+}
+
+inline double exactRevenueOf(const AdmobValue& value) {
+    return static_cast<double>(value.micros) / 1e6;
+}
+
+} // namespace od
