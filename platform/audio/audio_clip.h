@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace od {
+
+/// A shipped sound. It stays compressed, and is decoded piece by piece while it plays.
+struct AudioClip {
+    std::string name;
+    /// In seconds.
+    float length = 0;
+    std::string encoded;
+
+    /// Relative to the asset folder.
+    std::string file() const { return "sounds/" + name + ".ogg"; }
+};
+
+/// Null for no sound.
+using Sound = std::shared_ptr<const AudioClip>;
+
+/// The clip `sounds/<name>.ogg`, read once in a run. A missing or damaged file is logged as an
+/// error, once, and gives null.
+Sound loadSound(std::string_view name);
+
+} // namespace od

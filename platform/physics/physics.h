@@ -1,0 +1,70 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/run.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/layer.h"
+
+namespace od {
+
+class Simulation;
+class Touches;
+
+inline constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
+/// Which colliders a query can meet.
+struct QueryFilter {
+    LayerMask layers = LayerMask::allBut({Layer::IgnoreRaycast});
+    bool triggers = true;
+};
+
+struct CastHit {
+    Handle<Collider> collider;
+    Vec3 point{0};
+    Vec3 normal = kUp;
+    /// How far the ray or the sphere travelled.
+    float distance = 0;
+};
+
+/// The run's colliders and bodies. Queries see every object where it is at that moment.
+class Physics {
+public:
+    Vec3 gravity{0, -9.81f, 0};
+
+    Physics();
+    ~Physics();
+
+    /// The first collider on the way. A cast does not meet a collider that it starts inside.
+    std::optional<CastHit> raycast(const Ray& ray, float distance = kNoLimit,
+                                   QueryFilter filter = {});
+    std::optional<CastHit> sphereCast(const Ray& ray, float radius, float distance,
+                                      QueryFilter filter = {});
+    /// In the order they came alive.
+    std::vector<Handle<Collider>> overlapSphere(Vec3 center, float radius, QueryFilter filter = {});
+
+    // For the engine's loop.
+    void beginSteps() { placeBodies(1); }
+    void step();
+    void endSteps();
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    void placeBodies(float fraction);
+
+    std::unique_ptr<Simulation> simulation_;
+    std::unique_ptr<Touches> touches_;
+    std::vector<RigidBody*> bodies_;
+};
+
+inline Physics& physics() {
+    return Run::get<Physics>();
+}
+
+} // namespace od
