@@ -1,0 +1,109 @@
+#include "platform/render/gl/device.h"
+
+#include <bit>
+#include <cstring>
+
+#include <GLES2/gl2ext.h>
+
+#include "platform/render/quality_settings.h"
+
+namespace od {
+namespace {
+
+constexpr float kForcedAnisotropy = 4;
+
+} // namespace
+
+void setPlainSampling() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Device::MeshCopy::MeshCopy()
+    : geometry(sizeof(MeshVertex), {{offsetof(MeshVertex, position), 3},
+                                    {offsetof(MeshVertex, color), 4, GL_UNSIGNED_BYTE},
+                                    {offsetof(MeshVertex, uv), 2},
+                                    {offsetof(MeshVertex, lightMapUv), 2},
+                                    {offsetof(MeshVertex, normal), 3}}) {}
+
+Device::Device() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (std::strstr(extensions, "GL_EXT_texture_filter_anisotropic")) {
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy_);
+        anisotropy_ = std::min(anisotropy_, kForcedAnisotropy);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void Device::beginFrame() {
+    statistics = {};
+    meshes_.dropOrphans();
+    textures_.dropOrphans();
+}
+
+void Device::draw(const Mesh& mesh) {
+    MeshCopy& copy = meshes_[mesh];
+    if (std::exchange(copy.version, mesh.version()) != mesh.version()) {
+        copy.geometry.upload(mesh.vertices(), mesh.indices());
+    }
+    copy.geometry.draw(statistics);
+}
+
+void Device::bind(Texture& texture, int unit, Sampling sampling) {
+    TextureCopy& copy = textures_[texture];
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    upload(texture, copy);
+    const Filter filter = filterFor(sampling, copy.longerSide);
+    if (filter != copy.filter) apply(filter, copy);
+}
+
+void Device::upload(Texture& texture, TextureCopy& copy) {
+    const std::optional<Texture::Rows> changes = texture.takeChanges();
+    if (copy.longerSide > 0 && !changes) return;
+
+    const Bitmap& bitmap = texture.bitmap();
+    const bool gray = bitmap.format == PixelFormat::Gray;
+    const GLenum format = gray ? GL_RED : GL_RGBA;
+    if (copy.longerSide > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changes->first, bitmap.size.x,
+                        changes->end - changes->first, format, GL_UNSIGNED_BYTE,
+                        bitmap.at({0, changes->first}));
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, bitmap.size.x, bitmap.size.y, 0,
+                     format, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+        setPlainSampling();
+        copy.longerSide = std::max({bitmap.size.x, bitmap.size.y, 1});
+    }
+    copy.hasMipmaps = false;
+    copy.filter.reset();
+    texture.releasePixels();
+}
+
+Device::Filter Device::filterFor(Sampling sampling, int longerSide) const {
+    if (sampling != Sampling::World) return {.mipmapped = sampling == Sampling::Mipmapped};
+
+    const QualitySettings& quality = qualitySettings();
+    const int lastLevel = int(std::bit_width(unsigned(longerSide))) - 1;
+    const bool anisotropic = quality.anisotropicFiltering == AnisotropicFiltering::ForcedOn;
+    return {.mipmapped = true,
+            .baseLevel = std::clamp(quality.textureMipmapLimit, 0, lastLevel),
+            .anisotropy = anisotropic ? anisotropy_ : 1};
+}
+
+void Device::apply(const Filter& filter, TextureCopy& copy) const {
+    if (filter.mipmapped && !std::exchange(copy.hasMipmaps, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, filter.baseLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    filter.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (anisotropy_ > 1) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, filter.anisotropy);
+    }
+    copy.filter = filter;
+}
+
+} // namespace od

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/gl/geometry.h"
+#include "platform/render/gl/weak_cache.h"
+#include "platform/render/mesh.h"
+
+namespace od {
+
+enum class Sampling {
+    Plain,     ///< At full size only: light maps, whose islands would bleed, and glyphs.
+    Mipmapped, ///< Smooth when shrunk.
+    World,     ///< Mipmapped, and subject to the quality settings.
+};
+
+/// What the passes share: the GPU's copies of meshes and textures, and the frame's figures.
+class Device {
+public:
+    FrameStatistics statistics;
+
+    Device();
+
+    /// Resets the figures, and frees the copies of what no longer exists.
+    void beginFrame();
+
+    /// Both bring the copy up to date first. A mesh's attributes are its position, colour,
+    /// coordinates, light-map coordinates and normal.
+    void bind(Texture& texture, int unit, Sampling sampling);
+    void draw(const Mesh& mesh);
+
+private:
+    struct MeshCopy {
+        MeshCopy();
+
+        Geometry geometry;
+        std::uint32_t version = 0;
+    };
+
+    struct Filter {
+        bool mipmapped = false;
+        int baseLevel = 0;
+        float anisotropy = 1;
+        bool operator==(const Filter&) const = default;
+    };
+
+    struct TextureCopy {
+        GlTexture name;
+        /// Of the first level; 0 before the upload.
+        int longerSide = 0;
+        bool hasMipmaps = false;
+        std::optional<Filter> filter;
+    };
+
+    static void upload(Texture& texture, TextureCopy& copy);
+    Filter filterFor(Sampling sampling, int longerSide) const;
+    void apply(const Filter& filter, TextureCopy& copy) const;
+
+    WeakCache<MeshCopy> meshes_;
+    WeakCache<TextureCopy> textures_;
+    float anisotropy_ = 1;
+};
+
+/// Makes the bound texture filter linearly and stop at its edges.
+void setPlainSampling();
+
+} // namespace od

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/gl/device.h"
+#include "platform/render/gl/program.h"
+#include "platform/render/gl/render_target.h"
+
+namespace od {
+
+/// Draws whole images into one another, and lends the temporary ones.
+class EffectPass final : public Blitter {
+public:
+    explicit EffectPass(Device& device);
+
+    std::shared_ptr<RenderTexture> temporary(glm::ivec2 size) override { return borrow(size); }
+    std::shared_ptr<RenderTarget> borrow(glm::ivec2 size);
+    using Blitter::blit;
+    void blit(const RenderTexture& source, RenderTexture& destination,
+              const EffectMaterial& material) override;
+    void blitToWindow(const RenderTarget& source);
+
+    /// Runs the effects on the camera's object over `picture`.
+    void applyEffects(const Camera& camera, RenderTarget& picture);
+    /// Frees the temporaries that nobody has borrowed since the last call.
+    void trim();
+
+private:
+    struct Temporary {
+        std::shared_ptr<RenderTarget> target;
+        bool borrowed = true;
+    };
+
+    void fill(glm::ivec2 sourceSize, const EffectMaterial& material);
+
+    Device& device_;
+    ProgramVariants programs_;
+    std::vector<Temporary> temporaries_;
+    const RenderTexture* lastDestination_ = nullptr;
+};
+
+} // namespace od

@@ -1,0 +1,121 @@
+#include "platform/render/gl/gl_renderer.h"
+
+#include "platform/core/screen.h"
+#include "platform/render/gl/mesh_pass.h"
+#include "platform/render/gl/outline_pass.h"
+#include "platform/render/gl/shadow_pass.h"
+#include "platform/render/gl/ui_pass.h"
+#include "platform/render/quality_settings.h"
+#include "platform/ui/ui.h"
+
+namespace od {
+namespace {
+
+void clearTarget(ClearMode mode, Color background) {
+    if (mode == ClearMode::Nothing) return;
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+            (mode == ClearMode::Everything ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+class GlRenderer final : public Renderer {
+public:
+    GlRenderer() {
+        glDisable(GL_DITHER);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    void draw() override {
+        device_.beginFrame();
+        effects_.trim();
+        ui().paint(drawList_);
+        if (drawList_.coversScreen() || Camera::live().empty()) {
+            bindWindow();
+            clearTarget(ClearMode::Everything, kBlack);
+        } else {
+            drawWorld();
+        }
+        ui_.draw(drawList_);
+    }
+
+    void finish() override { glFinish(); }
+
+    Bitmap capture() override {
+        draw();
+        Bitmap picture = Bitmap::blank(screen().size);
+        const auto [width, height] = std::pair(picture.size.x, picture.size.y);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+        for (int y = 0; y < height / 2; ++y) {
+            std::swap_ranges(picture.at({0, y}), picture.at({0, y + 1}),
+                             picture.at({0, height - 1 - y}));
+        }
+        return picture;
+    }
+
+    FrameStatistics statistics() const override { return device_.statistics; }
+
+private:
+    void drawWorld() {
+        const std::vector<Handle<Camera>> cameras = Camera::inDrawingOrder();
+        chooseTarget();
+        for (const Handle<Camera> camera : cameras) {
+            camera->object().notify(&Component::onPreRender);
+            drawCamera(*camera, camera == cameras[0] ? ClearMode::Everything : camera->clearMode);
+            camera->object().notify(&Component::onPostRender);
+            if (offscreen_) effects_.applyEffects(*camera, *offscreen_);
+        }
+        if (offscreen_) effects_.blitToWindow(*offscreen_);
+    }
+
+    /// The cameras draw straight into the window unless something calls for a target of our own.
+    void chooseTarget() {
+        const int samples = qualitySettings().antiAliasing;
+        const TargetFormat format{.size = glm::max(screen().resolution.value_or(screen().size), 1),
+                                  .forScene = true,
+                                  .samples = samples > 1 ? samples : 0};
+        if (format.size == screen().size && format.samples == 0 && ImageEffect::live().empty()) {
+            offscreen_.reset();
+        } else if (!offscreen_ || offscreen_->format() != format) {
+            offscreen_.emplace(format);
+        }
+    }
+
+    void drawCamera(const Camera& camera, ClearMode clearMode) {
+        draws_.clear();
+        for (Drawable* drawable : Drawable::live()) {
+            if (!camera.cullingMask.contains(drawable->object().layer)) continue;
+            drawable->collect(camera.object().rotation(), draws_);
+        }
+        const View carried(View::Of::ViewModel, camera, draws_);
+        const View world(View::Of::World, camera, draws_);
+        shadows_.prepare(world, draws_);
+
+        offscreen_ ? offscreen_->bind() : bindWindow();
+        clearTarget(clearMode, camera.background);
+        meshes_.drawOpaque(carried);
+        meshes_.drawOpaque(world);
+        shadows_.draw(world);
+        meshes_.drawTransparent(world);
+        outlines_.draw(world, offscreen_ ? offscreen_->size() : screen().size);
+        meshes_.drawTransparent(carried);
+    }
+
+    Device device_;
+    EffectPass effects_{device_};
+    MeshPass meshes_{device_};
+    ShadowPass shadows_{device_, effects_};
+    OutlinePass outlines_{device_};
+    UiPass ui_{device_};
+    std::optional<RenderTarget> offscreen_;
+    std::vector<MeshDraw> draws_;
+    DrawList drawList_;
+};
+
+} // namespace
+
+Renderer& provideGlRenderer() {
+    return Run::provide<Renderer, GlRenderer>();
+}
+
+} // namespace od

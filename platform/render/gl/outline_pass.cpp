@@ -1,0 +1,104 @@
+#include "platform/render/gl/outline_pass.h"
+
+namespace od {
+namespace {
+
+/// The line is drawn this much nearer, or the surface that a thing stands on would cut into it.
+constexpr float kOutlineLift = 0.95f;
+
+constexpr std::string_view kOutlineVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 vertexStroke;
+uniform vec2 halfSize;
+out vec3 stroke;
+void main() {
+    stroke = vertexStroke;
+    gl_Position = vec4(position.xy / halfSize, position.z, 1);
+})";
+
+constexpr std::string_view kOutlineFragment = R"(
+uniform vec4 color;
+uniform float reach;
+in vec3 stroke;
+out vec4 pixel;
+void main() {
+    float away = length(vec2(stroke.x - clamp(stroke.x, 0.0, stroke.z), stroke.y));
+    pixel = vec4(color.rgb, color.a * clamp(reach - away, 0.0, 1.0));
+})";
+
+/// Cuts off what lies behind the near plane. False if that is all of it.
+bool clipToNear(Vec4& from, Vec4& to, float nearClip) {
+    if (from.w > to.w) std::swap(from, to);
+    if (to.w <= nearClip) return false;
+    if (from.w < nearClip) from = extrapolate(from, to, (nearClip - from.w) / (to.w - from.w));
+    return true;
+}
+
+} // namespace
+
+OutlinePass::OutlinePass(Device& device)
+    : device_(device), programs_(kOutlineVertex, kOutlineFragment, {}),
+      geometry_(sizeof(Vertex), {{offsetof(Vertex, position), 3}, {offsetof(Vertex, stroke), 3}}) {}
+
+void OutlinePass::draw(const View& view, glm::ivec2 targetSize) {
+    silhouettes_.dropOrphans();
+    halfSize_ = Vec2(targetSize) / 2.0f;
+    for (const Outline* outline : Outline::live()) draw(view, *outline);
+}
+
+void OutlinePass::draw(const View& view, const Outline& outline) {
+    vertices_.clear();
+    indices_.clear();
+    reach_ = outline.width * 2 * halfSize_.y + 0.5f;
+    for (const MeshDraw* draw : view.opaque) {
+        if (draw->object->isWithin(outline.subject())) addSilhouette(view, *draw);
+    }
+    if (indices_.empty()) return;
+
+    const Program& program = programs_.use(0);
+    program.set("halfSize", halfSize_);
+    program.set("color", outline.color);
+    program.set("reach", reach_);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    geometry_.upload(vertices_, indices_);
+    geometry_.draw(device_.statistics);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void OutlinePass::addSilhouette(const View& view, const MeshDraw& draw) {
+    CachedSilhouette& cached = silhouettes_[*draw.mesh];
+    if (std::exchange(cached.meshVersion, draw.mesh->version()) != draw.mesh->version()) {
+        cached.silhouette.emplace(*draw.mesh);
+    }
+
+    const Mat4 toClip = view.worldToClip * draw.matrix;
+    const Vec3 eye(glm::inverse(draw.matrix) * Vec4(view.eye, 1));
+    const auto lifted = [&](Vec3 point) {
+        return toClip * Vec4(extrapolate(eye, point, kOutlineLift), 1);
+    };
+    const auto onScreen = [&](Vec4 clip) { return Vec3(clip) / clip.w * Vec3(halfSize_, 1); };
+    for (const Segment& segment : cached.silhouette->seenFrom(eye)) {
+        Vec4 from = lifted(segment.from);
+        Vec4 to = lifted(segment.to);
+        if (clipToNear(from, to, view.nearClip)) addStroke(onScreen(from), onScreen(to));
+    }
+}
+
+void OutlinePass::addStroke(Vec3 from, Vec3 to) {
+    const float length = glm::distance(Vec2(from), Vec2(to));
+    const Vec2 along = length > 1e-3f ? Vec2(to - from) / length : Vec2(1, 0);
+    const Vec2 across(-along.y, along.x);
+
+    for (const std::uint32_t index : {0, 1, 2, 2, 1, 3}) indices_.push_back(vertices_.size() + index);
+    for (const float end : {-1.0f, 1.0f}) {
+        for (const float side : {-reach_, reach_}) {
+            const Vec2 offset = along * end * reach_ + across * side;
+            vertices_.push_back({(end < 0 ? from : to) + Vec3(offset, 0),
+                                 {end < 0 ? -reach_ : length + reach_, side, length}});
+        }
+    }
+}
+
+} // namespace od

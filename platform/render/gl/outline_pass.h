@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/render/gl/device.h"
+#include "platform/render/gl/program.h"
+#include "platform/render/gl/view.h"
+#include "platform/render/outline.h"
+#include "platform/render/silhouette.h"
+
+namespace od {
+
+/// Strokes the silhouettes of outlined meshes on the screen. The stencil marks that `MeshPass` left
+/// keep the strokes off the meshes themselves, so only the outer line remains.
+class OutlinePass {
+public:
+    explicit OutlinePass(Device& device);
+
+    void draw(const View& view, glm::ivec2 targetSize);
+
+private:
+    struct Vertex {
+        /// In pixels from the middle of the target, with its depth in clip space.
+        Vec3 position;
+        /// In pixels: along the stroke from its start, across it, and its length.
+        Vec3 stroke;
+    };
+    struct CachedSilhouette {
+        std::optional<Silhouette> silhouette;
+        std::uint32_t meshVersion = 0;
+    };
+
+    void draw(const View& view, const Outline& outline);
+    void addSilhouette(const View& view, const MeshDraw& draw);
+    void addStroke(Vec3 from, Vec3 to);
+
+    Device& device_;
+    ProgramVariants programs_;
+    Geometry geometry_;
+    WeakCache<CachedSilhouette> silhouettes_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    Vec2 halfSize_{1};
+    float reach_ = 0;
+};
+
+} // namespace od

@@ -1,0 +1,94 @@
+#include "platform/render/gl/program.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace od {
+
+Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines) {
+    // A software rasteriser only emulates the lower precisions, which makes them slower.
+    const std::string prologue = fmt::format(
+        "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n{}", defines);
+    attach(GL_VERTEX_SHADER, prologue + std::string(vertex));
+    attach(GL_FRAGMENT_SHADER, prologue + std::string(fragment));
+    glLinkProgram(name_);
+
+    std::array<char, 512> text{};
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        glGetProgramInfoLog(name_, text.size(), nullptr, text.data());
+        throw std::runtime_error(fmt::format("cannot link a shader: {}", text.data()));
+    }
+
+    GLint count = 0;
+    glGetProgramiv(name_, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        GLint length = 0;
+        GLenum type = 0;
+        glGetActiveUniform(name_, i, text.size(), nullptr, &length, &type, text.data());
+        uniforms_.emplace(text.data(), glGetUniformLocation(name_, text.data()));
+    }
+}
+
+void Program::attach(GLenum stage, const std::string& source) const {
+    const GLuint shader = glCreateShader(stage);
+    const char* code = source.c_str();
+    glShaderSource(shader, 1, &code, nullptr);
+    glCompileShader(shader);
+
+    std::array<char, 512> text{};
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    glGetShaderInfoLog(shader, text.size(), nullptr, text.data());
+    glAttachShader(name_, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(fmt::format("cannot compile a shader: {}", text.data()));
+}
+
+GLint Program::find(std::string_view uniform) const {
+    const auto found = uniforms_.find(uniform);
+    return found == uniforms_.end() ? -1 : found->second;
+}
+
+void Program::set(std::string_view uniform, Vec2 value) const {
+    glUniform2fv(find(uniform), 1, glm::value_ptr(value));
+}
+
+void Program::set(std::string_view uniform, Vec3 value) const {
+    glUniform3fv(find(uniform), 1, glm::value_ptr(value));
+}
+
+void Program::set(std::string_view uniform, Vec4 value) const {
+    glUniform4fv(find(uniform), 1, glm::value_ptr(value));
+}
+
+void Program::set(std::string_view uniform, Color value) const {
+    glUniform4f(find(uniform), value.r, value.g, value.b, value.a);
+}
+
+void Program::set(std::string_view uniform, const glm::mat3& value) const {
+    glUniformMatrix3fv(find(uniform), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void Program::set(std::string_view uniform, const Mat4& value) const {
+    glUniformMatrix4fv(find(uniform), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+const Program& ProgramVariants::use(unsigned mix) {
+    auto found = programs_.find(mix);
+    if (found == programs_.end()) {
+        std::string defines;
+        for (std::size_t i = 0; i < features_.size(); ++i) {
+            if (mix >> i & 1) defines += fmt::format("#define {}\n", features_[i]);
+        }
+        found = programs_.try_emplace(mix, vertex_, fragment_, defines).first;
+    }
+    found->second.use();
+    return found->second;
+}
+
+} // namespace od

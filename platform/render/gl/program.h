@@ -1,0 +1,60 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/render/gl/gl_object.h"
+
+namespace od {
+
+/// A linked pair of shaders. The setters need it in use, and pass over a uniform that it lacks.
+class Program {
+public:
+    /// `defines` goes before both sources. Throws with the compiler's message.
+    Program(std::string_view vertex, std::string_view fragment, std::string_view defines = {});
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() { glDeleteProgram(name_); }
+
+    void use() const { glUseProgram(name_); }
+
+    void set(std::string_view uniform, int value) const { glUniform1i(find(uniform), value); }
+    void set(std::string_view uniform, float value) const { glUniform1f(find(uniform), value); }
+    void set(std::string_view uniform, Vec2 value) const;
+    void set(std::string_view uniform, Vec3 value) const;
+    void set(std::string_view uniform, Vec4 value) const;
+    void set(std::string_view uniform, Color value) const;
+    void set(std::string_view uniform, const glm::mat3& value) const;
+    void set(std::string_view uniform, const Mat4& value) const;
+
+private:
+    void attach(GLenum stage, const std::string& source) const;
+    GLint find(std::string_view uniform) const;
+
+    GLuint name_ = glCreateProgram();
+    std::map<std::string, GLint, std::less<>> uniforms_;
+};
+
+/// One pair of shaders, compiled on demand for each mix of features so that no pixel pays for a
+/// branch. Feature `n` is bit `n` of a mix, and a macro of that name in the sources.
+class ProgramVariants {
+public:
+    ProgramVariants(std::string_view vertex, std::string_view fragment,
+                    std::initializer_list<std::string_view> features)
+        : vertex_(vertex), fragment_(fragment), features_(features) {}
+
+    /// Puts the variant in use.
+    const Program& use(unsigned mix);
+
+private:
+    std::string_view vertex_;
+    std::string_view fragment_;
+    std::vector<std::string_view> features_;
+    std::map<unsigned, Program> programs_;
+};
+
+} // namespace od

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/gl/effect_pass.h"
+#include "platform/render/gl/view.h"
+#include "platform/render/shadow_caster.h"
+
+namespace od {
+
+/// Each caster's meshes are flattened along the sunlight into a small image, which is redrawn only
+/// when they move. A shadow then costs one quad on the ground, and no other pixel pays for it.
+class ShadowPass {
+public:
+    ShadowPass(Device& device, EffectPass& effects);
+
+    /// Brings the images up to date, which changes the bound target.
+    void prepare(const View& view, const std::vector<MeshDraw>& draws);
+    void draw(const View& view);
+
+private:
+    /// A mesh, and the matrix that lays it on the ground.
+    using Flattened = std::vector<std::pair<const Mesh*, Mat4>>;
+
+    struct Shadow {
+        std::optional<RenderTarget> image;
+        Flattened source;
+        /// From the unit quad to the ground.
+        Mat4 placement{1};
+        float opacity = 0;
+    };
+
+    static Flattened flatten(const ShadowCaster& caster, const std::vector<MeshDraw>& draws);
+    void paint(Shadow& shadow, const Bounds& area, int resolution);
+
+    Device& device_;
+    EffectPass& effects_;
+    ProgramVariants programs_;
+    WeakCache<Shadow> shadows_;
+    std::vector<const Shadow*> inSight_;
+};
+
+} // namespace od

@@ -1,0 +1,70 @@
+#include "platform/render/gl/ui_pass.h"
+
+#include "platform/core/screen.h"
+
+namespace od {
+namespace {
+
+constexpr std::string_view kUiVertex = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec4 vertexColor;
+layout(location = 2) in vec2 vertexUv;
+layout(location = 3) in vec2 vertexEdge;
+uniform vec2 screenSize;
+out vec4 color;
+out vec2 uv;
+flat out vec2 edge;
+void main() {
+    color = vertexColor;
+    uv = vertexUv;
+    edge = vertexEdge;
+    gl_Position = vec4((position / screenSize - 0.5) * vec2(2, -2), 0, 1);
+})";
+
+constexpr std::string_view kUiFragment = R"(
+uniform sampler2D image;
+in vec4 color;
+in vec2 uv;
+flat in vec2 edge;
+out vec4 pixel;
+void main() {
+    pixel = color;
+#if defined(PICTURE)
+    pixel *= texture(image, uv);
+#elif defined(GLYPH)
+    pixel.a *= clamp(texture(image, uv).r * edge.x + edge.y, 0.0, 1.0);
+#endif
+})";
+
+} // namespace
+
+// The values of `UiShading` are the mixes of these features.
+UiPass::UiPass(Device& device)
+    : device_(device), programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH"}),
+      geometry_(sizeof(UiVertex), {{offsetof(UiVertex, position), 2},
+                                   {offsetof(UiVertex, color), 4, GL_UNSIGNED_BYTE},
+                                   {offsetof(UiVertex, uv), 2},
+                                   {offsetof(UiVertex, edge), 2}}) {}
+
+void UiPass::draw(const DrawList& list) {
+    indices_.clear();
+    for (const DrawList::Batch& batch : list.batches()) {
+        indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+    }
+    geometry_.upload(list.vertices, indices_);
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    std::size_t first = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        programs_.use(unsigned(batch.shading)).set("screenSize", Vec2(screen().size));
+        if (batch.texture) {
+            const bool glyphs = batch.shading == UiShading::Glyph;
+            device_.bind(*batch.texture, 0, glyphs ? Sampling::Plain : Sampling::Mipmapped);
+        }
+        geometry_.draw(device_.statistics, first, batch.indices.size());
+        first += batch.indices.size();
+    }
+}
+
+} // namespace od
