@@ -38,7 +38,8 @@ constexpr std::array kKeyBindings{
 };
 
 std::optional<InputEvent> fromKey(const SDL_KeyboardEvent& event) {
-    const auto found = std::ranges::find(kKeyBindings, event.keysym.scancode, &KeyBinding::scancode);
+    const auto found =
+        std::ranges::find(kKeyBindings, event.keysym.scancode, &KeyBinding::scancode);
     if (found == kKeyBindings.end()) return std::nullopt;
     return KeyEvent{found->key, event.state == SDL_PRESSED};
 }
@@ -52,21 +53,22 @@ PointerEvent fromTouch(Phase phase, const SDL_TouchFingerEvent& event) {
 
 std::optional<InputEvent> toInputEvent(const SDL_Event& event, Vec2 pixelsPerPoint) {
     switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-        return PointerEvent{event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up, 0,
-                            Vec2(event.button.x, event.button.y) * pixelsPerPoint};
-    case SDL_MOUSEMOTION:
-        if (!(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
-        return PointerEvent{Phase::Move, 0, Vec2(event.motion.x, event.motion.y) * pixelsPerPoint};
-    case SDL_FINGERDOWN: return fromTouch(Phase::Down, event.tfinger);
-    case SDL_FINGERMOTION: return fromTouch(Phase::Move, event.tfinger);
-    case SDL_FINGERUP: return fromTouch(Phase::Up, event.tfinger);
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: return fromKey(event.key);
-    case SDL_TEXTINPUT: return TextEvent{event.text.text};
-    default: return std::nullopt;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return PointerEvent{event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up, 0,
+                                Vec2(event.button.x, event.button.y) * pixelsPerPoint};
+        case SDL_MOUSEMOTION:
+            if (!(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
+            return PointerEvent{Phase::Move, 0,
+                                Vec2(event.motion.x, event.motion.y) * pixelsPerPoint};
+        case SDL_FINGERDOWN: return fromTouch(Phase::Down, event.tfinger);
+        case SDL_FINGERMOTION: return fromTouch(Phase::Move, event.tfinger);
+        case SDL_FINGERUP: return fromTouch(Phase::Up, event.tfinger);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return fromKey(event.key);
+        case SDL_TEXTINPUT: return TextEvent{event.text.text};
+        default: return std::nullopt;
     }
 }
 

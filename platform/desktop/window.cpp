@@ -19,8 +19,8 @@ constexpr double kAssumedRefreshRate = 60;
 constexpr double kBackgroundFrameRate = 10;
 
 [[noreturn]] void throwMissing(std::string_view what, std::string_view cause) {
-    throw DisplayError(fmt::format(
-        "{} ({}); the playtest program runs the game without a window", what, cause));
+    throw DisplayError(
+        fmt::format("{} ({}); the playtest program runs the game without a window", what, cause));
 }
 
 SDL_Window* createWindow(WindowMode mode) {
@@ -68,7 +68,8 @@ Window& Window::open(WindowMode mode) {
 }
 
 Window::Window(WindowMode mode)
-    : video_(mode), window_(createWindow(mode), SDL_DestroyWindow),
+    : video_(mode),
+      window_(createWindow(mode), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context_) throwMissing("OpenGL ES 3.0 is not available", SDL_GetError());
     if (mode != WindowMode::Offscreen) {
@@ -99,28 +100,29 @@ void Window::pollEvents() {
 
 void Window::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: return application().quit();
-    case SDL_APP_LOWMEMORY: return application().lowMemory.emit();
-    case SDL_WINDOWEVENT: return handle(event.window);
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        // Without a window manager, nothing else would give a lost focus back.
-        application().setWindowFocused(true);
-        break;
-    default: break;
+        case SDL_QUIT: return application().quit();
+        case SDL_APP_LOWMEMORY: return application().lowMemory.emit();
+        case SDL_WINDOWEVENT: return handle(event.window);
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Without a window manager, nothing else would give a lost focus back.
+            application().setWindowFocused(true);
+            break;
+        default: break;
     }
-    if (auto translated = toInputEvent(event, pixelsPerPoint_)) input().push(std::move(*translated));
+    if (auto translated = toInputEvent(event, pixelsPerPoint_))
+        input().push(std::move(*translated));
 }
 
 void Window::handle(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return measure();
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return application().setWindowFocused(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: return application().setWindowFocused(false);
-    default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return measure();
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return application().setWindowFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: return application().setWindowFocused(false);
+        default: break;
     }
 }
 
@@ -146,7 +148,8 @@ void Window::obeySettings() {
     screen().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
     const bool typing = ui().focusedField() != nullptr;
-    if (typing != bool(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (typing != bool(SDL_IsTextInputActive()))
+        typing ? SDL_StartTextInput() : SDL_StopTextInput();
 
     const int interval = std::max(qualitySettings().vSyncCount, 0);
     if (std::exchange(swapInterval_, interval) != interval) {

@@ -82,11 +82,13 @@ void EffectPass::fill(glm::ivec2 sourceSize, const EffectMaterial& material) {
 void EffectPass::applyEffects(const Camera& camera, RenderTarget& picture) {
     const auto& live = ImageEffect::live();
     std::shared_ptr<RenderTarget> result;
-    for (const Handle<ImageEffect> effect : std::vector<Handle<ImageEffect>>(live.begin(), live.end())) {
+    for (const Handle<ImageEffect> effect :
+         std::vector<Handle<ImageEffect>>(live.begin(), live.end())) {
         if (&effect->object() != &camera.object()) continue;
         const auto output = borrow(picture.size());
         lastDestination_ = nullptr;
-        guarded(*effect, [&] { effect->onRenderImage(*this, result ? *result : picture, *output); });
+        guarded(*effect,
+                [&] { effect->onRenderImage(*this, result ? *result : picture, *output); });
         if (lastDestination_ == output.get()) result = output;
     }
     if (result) blit(*result, picture);

@@ -6,7 +6,13 @@
 namespace od {
 namespace {
 
-enum MeshFeature : unsigned { kTextured = 1, kLightMapped = 2, kLit = 4, kFogged = 8, kBlended = 16 };
+enum MeshFeature : unsigned {
+    kTextured = 1,
+    kLightMapped = 2,
+    kLit = 4,
+    kFogged = 8,
+    kBlended = 16
+};
 
 constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 position;
@@ -97,8 +103,9 @@ bool isOutlined(const SceneObject& object) {
 } // namespace
 
 MeshPass::MeshPass(Device& device)
-    : device_(device), programs_(kMeshVertex, kMeshFragment,
-                                 {"TEXTURED", "LIGHT_MAPPED", "LIT", "FOGGED", "BLENDED"}) {}
+    : device_(device),
+      programs_(kMeshVertex, kMeshFragment,
+                {"TEXTURED", "LIGHT_MAPPED", "LIT", "FOGGED", "BLENDED"}) {}
 
 void MeshPass::drawOpaque(const View& view) {
     glDisable(GL_BLEND);

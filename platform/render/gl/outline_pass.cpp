@@ -37,7 +37,8 @@ bool clipToNear(Vec4& from, Vec4& to, float nearClip) {
 } // namespace
 
 OutlinePass::OutlinePass(Device& device)
-    : device_(device), programs_(kOutlineVertex, kOutlineFragment, {}),
+    : device_(device),
+      programs_(kOutlineVertex, kOutlineFragment, {}),
       geometry_(sizeof(Vertex), {{offsetof(Vertex, position), 3}, {offsetof(Vertex, stroke), 3}}) {}
 
 void OutlinePass::draw(const View& view, glm::ivec2 targetSize) {
@@ -91,7 +92,8 @@ void OutlinePass::addStroke(Vec3 from, Vec3 to) {
     const Vec2 along = length > 1e-3f ? Vec2(to - from) / length : Vec2(1, 0);
     const Vec2 across(-along.y, along.x);
 
-    for (const std::uint32_t index : {0, 1, 2, 2, 1, 3}) indices_.push_back(vertices_.size() + index);
+    for (const std::uint32_t index : {0, 1, 2, 2, 1, 3})
+        indices_.push_back(vertices_.size() + index);
     for (const float end : {-1.0f, 1.0f}) {
         for (const float side : {-reach_, reach_}) {
             const Vec2 offset = along * end * reach_ + across * side;

@@ -46,7 +46,8 @@ void Program::attach(GLenum stage, const std::string& source) const {
     glGetShaderInfoLog(shader, text.size(), nullptr, text.data());
     glAttachShader(name_, shader);
     glDeleteShader(shader);
-    if (!compiled) throw std::runtime_error(fmt::format("cannot compile a shader: {}", text.data()));
+    if (!compiled)
+        throw std::runtime_error(fmt::format("cannot compile a shader: {}", text.data()));
 }
 
 GLint Program::find(std::string_view uniform) const {

@@ -50,7 +50,9 @@ int shadowResolutionAt(float remoteness) {
 } // namespace
 
 ShadowPass::ShadowPass(Device& device, EffectPass& effects)
-    : device_(device), effects_(effects), programs_(kShadowVertex, kShadowFragment, {"ON_GROUND"}) {}
+    : device_(device),
+      effects_(effects),
+      programs_(kShadowVertex, kShadowFragment, {"ON_GROUND"}) {}
 
 void ShadowPass::prepare(const View& view, const std::vector<MeshDraw>& draws) {
     shadows_.dropOrphans();

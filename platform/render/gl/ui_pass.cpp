@@ -40,7 +40,8 @@ void main() {
 
 // The values of `UiShading` are the mixes of these features.
 UiPass::UiPass(Device& device)
-    : device_(device), programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH"}),
+    : device_(device),
+      programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH"}),
       geometry_(sizeof(UiVertex), {{offsetof(UiVertex, position), 2},
                                    {offsetof(UiVertex, color), 4, GL_UNSIGNED_BYTE},
                                    {offsetof(UiVertex, uv), 2},

@@ -11,7 +11,8 @@ constexpr float kViewModelDepth = 0.02f;
 View::View(Of subject, const Camera& camera, const std::vector<MeshDraw>& draws)
     : eye(camera.object().position()),
       nearClip(subject == Of::World ? camera.nearClip : kViewModelNearClip),
-      worldToClip(camera.projection(nearClip) * camera.view()), frustum(worldToClip),
+      worldToClip(camera.projection(nearClip) * camera.view()),
+      frustum(worldToClip),
       depthRange(subject == Of::World ? Vec2(kViewModelDepth, 1) : Vec2(0, kViewModelDepth)) {
     std::vector<std::pair<float, const MeshDraw*>> byDistance;
     for (const MeshDraw& draw : draws) {
