@@ -10,6 +10,7 @@
 
 #include "monetization/core/layer_log.h"
 #include "platform/core/callback.h"
+#include "platform/core/run.h"
 #include "platform/services/admob_ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/max_ads.h"
