@@ -35,7 +35,7 @@ private:
     struct Context;
     class Stream;
 
-    void open(const Voice& voice);
+    void setPaused(bool paused);
 
     std::unique_ptr<Context> context_;
     std::map<std::uint64_t, std::unique_ptr<Stream>> streams_;

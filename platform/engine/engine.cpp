@@ -1,10 +1,12 @@
 #include "platform/engine/engine.h"
 
 #include "platform/animation/clip_player.h"
+#include "platform/audio/audio.h"
 #include "platform/core/application.h"
 #include "platform/core/main_queue.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera_director.h"
 #include "platform/render/environment.h"
 #include "platform/render/renderer.h"
@@ -38,6 +40,8 @@ Engine::Engine(const EngineSettings& settings) {
     Run::provide<SceneLoader>();
     Run::provide<Tweens>();
     Run::provide<ClipPlayers>();
+    Run::provide<Physics>();
+    Run::provide<Audio>();
     Run::provide<Input>();
     Run::provide<Ui>();
 
@@ -70,13 +74,13 @@ void Engine::playFrame(double elapsed) {
     world().start();
     if (!std::exchange(focusAnnounced_, true)) world().notifyFocus(true);
 
+    physics().beginSteps();
     while (clocks().nextPhysicsStep()) {
         world().physicsStep();
-        // PHYSICS: simulation, contacts and triggers
-
+        physics().step();
         scheduler().resume(RoutinePhase::PhysicsStep);
     }
-    // PHYSICS: interpolated poses
+    physics().endSteps();
 
     ui().handleInput();
     world().update();
@@ -88,7 +92,7 @@ void Engine::playFrame(double elapsed) {
     world().lateUpdate();
     CameraDirector::directAll();
 
-    // AUDIO: listener and sources
+    audio().advance();
 
     drawFrame();
 

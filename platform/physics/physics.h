@@ -39,9 +39,10 @@ public:
     Physics();
     ~Physics();
 
-    /// The first collider on the way. A cast does not meet a collider that it starts inside.
+    /// The first collider on the way. A ray does not meet a collider that it starts inside.
     std::optional<CastHit> raycast(const Ray& ray, float distance = kNoLimit,
                                    QueryFilter filter = {});
+    /// A sphere that touches a collider from the start meets it only by moving into it.
     std::optional<CastHit> sphereCast(const Ray& ray, float radius, float distance,
                                       QueryFilter filter = {});
     /// In the order they came alive.

@@ -54,12 +54,14 @@ private:
     void onEnable() override;
     void onDisable() override;
 
+    void halt();
     /// Applies a step's forces, gravity and damping.
     void accelerate(Vec3 gravity);
     void finishStep(const Pose& pose, Vec3 velocity, Vec3 spin);
     /// Puts the object `fraction` of the way from the last step but one to the last.
     void place(float fraction);
     void adoptOutsideMoves();
+    float effectiveMass() const { return std::max(mass, 1e-6f); }
     /// 1 for each axis that the body may move along, 0 for the others.
     Vec3 freeAxes() const { return Vec3(glm::not_(constraints.freezePosition)); }
 

@@ -17,7 +17,7 @@ public:
     /// These throw for a cell or a texture that the terrain does not have.
     void setWeight(glm::ivec2 cell, std::size_t texture, float weight);
     /// One weight for each texture.
-    const std::vector<float>& weights(glm::ivec2 cell) const { return mixes_.at(indexOf(cell)); }
+    const std::vector<float>& weights(glm::ivec2 cell) const { return mixes_[indexOf(cell)]; }
 
     /// The cell under a point of the world, or the nearest one.
     glm::ivec2 cellAt(Vec3 position) const;

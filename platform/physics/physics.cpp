@@ -1,0 +1,44 @@
+#include "platform/physics/physics.h"
+
+#include "platform/core/clocks.h"
+#include "platform/physics/simulation.h"
+#include "platform/physics/touches.h"
+
+namespace od {
+
+Physics::Physics()
+    : simulation_(std::make_unique<Simulation>()), touches_(std::make_unique<Touches>()) {}
+
+Physics::~Physics() = default;
+
+std::optional<CastHit> Physics::raycast(const Ray& ray, float distance, QueryFilter filter) {
+    return simulation_->cast(ray, 0, distance, filter);
+}
+
+std::optional<CastHit> Physics::sphereCast(const Ray& ray, float radius, float distance,
+                                           QueryFilter filter) {
+    return simulation_->cast(ray, radius, distance, filter);
+}
+
+std::vector<Handle<Collider>> Physics::overlapSphere(Vec3 center, float radius,
+                                                     QueryFilter filter) {
+    return simulation_->overlapSphere(center, radius, filter);
+}
+
+void Physics::step() {
+    for (RigidBody* body : bodies_) {
+        body->adoptOutsideMoves();
+        body->accelerate(gravity);
+    }
+    touches_->update(bodies_.empty() ? TouchSet() : simulation_->step(bodies_));
+}
+
+void Physics::endSteps() {
+    placeBodies(clocks().stepFraction());
+}
+
+void Physics::placeBodies(float fraction) {
+    for (RigidBody* body : bodies_) body->place(fraction);
+}
+
+} // namespace od

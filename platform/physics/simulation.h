@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/physics.h"
+#include "platform/physics/proxy.h"
+#include "platform/physics/touches.h"
+
+namespace od {
+
+/// The Bullet world. The scene objects and the rigid bodies hold the truth: it is copied in before
+/// each step or query, and out after each step.
+class Simulation {
+public:
+    Simulation();
+
+    void add(Collider& collider);
+    void remove(const Collider& collider);
+    /// The body's collider becomes scenery.
+    void release(const RigidBody& body);
+
+    /// Moves the bodies by their velocities, as far as they get.
+    TouchSet step(const std::vector<RigidBody*>& bodies);
+
+    /// A ray when `radius` is 0.
+    std::optional<CastHit> cast(const Ray& ray, float radius, float distance, QueryFilter filter);
+    std::vector<Handle<Collider>> overlapSphere(Vec3 center, float radius, QueryFilter filter);
+
+private:
+    /// Keeps triggers out of the contacts, and gives the others their friction.
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
+    void followObjects();
+    Proxy* proxyOf(const RigidBody& body) const;
+    static void load(Proxy& proxy, const RigidBody& body);
+    /// Null for a body that has no live collider.
+    static void unload(Proxy* proxy, RigidBody& body);
+    void collectContacts(TouchSet& touches);
+    void collectTriggers(Proxy& mover, TouchSet& touches);
+    /// Those whose bounds meet the shape's, in the order they came alive.
+    std::vector<Proxy*> near(const btConvexShape& shape, const btTransform& place);
+
+    btDefaultCollisionConfiguration configuration_;
+    Dispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    std::vector<std::unique_ptr<Proxy>> proxies_;
+    int lastSerial_ = 0;
+};
+
+} // namespace od
