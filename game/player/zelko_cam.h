@@ -75,17 +75,71 @@ public:
     float CurrentyRotation() const { return currentyRotation; }
     void CurrentyRotation(float yaw) { currentyRotation = yaw; }
 
-    /// Starts `AutoLookAtTarget` in place of any that is running. Does nothing while hidden.
+    /// Starts `AutoLookAtTarget`. Does nothing while hidden.
     void playerAutoRotateandFaceTargetobject(Handle<SceneObject> target, float rotationSpeed,
                                              bool temporarilyDisableManual);
-    /// Turns the view to `target` at `rotationSpeed` degrees a second.
+    /// Turns the view to `target` at `rotationSpeed` degrees a second, in place of any auto-look
+    /// that is running. It gives up on a target that is gone or that it cannot catch, and when the
+    /// camera is hidden. With `temporarilyDisableManual`, manual look is off until it ends, then
+    /// on.
     Routine AutoLookAtTarget(Handle<SceneObject> target, float rotationSpeed,
                              bool temporarilyDisableManual);
 
 private:
-    bool canBob = true;
+    void onCreate() override;
+    void onEnable() override { resumeManualLook(); }
+    void onStart() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void onDisable() override;
+    void onPreRender() override;
+    void onPostRender() override;
+
+    SceneObject& body() const { return object().parent() ? *object().parent() : object(); }
+    void readLookAxes();
+    void easeView();
+    void rollWithStrafe();
+
+    /// One frame of the auto-look. True when there is no more to turn.
+    bool turnTowards(Vec3 point, float maxYawStep);
+    /// Makes manual look go on from the view as it stands.
+    void adoptView();
+    void resumeManualLook();
+
+    void bob();
+    void bobHead();
+    void bobClimbing();
+    void easeLocalPosition(Vec3 target);
+    void land();
+    Routine dip();
+
+    Handle<AudioSource> _audioSrc;
+    Handle<Animator> jumpKickBackAnimationController;
+
+    float xRotation = 0;
+    float xRotationV = 0;
+    float zRotation = 0;
+    float zRotationV = 0;
     float currentxRotation = 0;
     float currentyRotation = 180;
+    /// An auto-look goes on for as long as this is its own number.
+    int latestAutoLook_ = 0;
+    bool manualLookSuspended_ = false;
+
+    bool canBob = true;
+    Vec3 parentLastPostion{0};
+    float bobStepCounter = 0;
+    bool doJumpBob = false;
+    float offset = 0;
+
+    Vec3 cameraStartPos{0};
+    Vec3 cameraPosBeforeClimb{0};
+    Vec3 climbBobV{0};
+    float ClimbBobCurveTime = 0;
+    float curveXPos = 0;
+    float curveYPos = 0;
+
+    float initShadowDistance = 0;
 };
 
 } // namespace od
