@@ -5,9 +5,10 @@ from math import radians
 
 import bpy
 import numpy as np
-from mathutils import Vector
+from mathutils import Matrix, Vector
 
 from kit.nodes import add_node
+from props import BUILDERS
 
 from .meshes import make_node
 from .plan import SUNLIGHT
@@ -40,9 +41,9 @@ def bake(office, seen, hidden, side, samples):
     receivers = _add_receivers([face for face in seen if face.is_baked], image)
     make_node("Hidden", [face for face in hidden if face.is_baked])
     _add_props(office.layout)
-    sun = [_add_sun()]
-    panels = [_add_lamp(lamp) for lamp in office.lamps if lamp.size]
-    spots = [_add_lamp(lamp) for lamp in office.lamps if lamp.cone]
+    sun = _split([_add_sun()], 8)
+    panels = _split([_add_lamp(lamp) for lamp in office.lamps if lamp.size], 16)
+    spots = _split([_add_lamp(lamp) for lamp in office.lamps if lamp.cone], 32)
     every_light = sun + panels + spots
 
     def run(lights, count, bounces=0):
@@ -55,19 +56,37 @@ def bake(office, seen, hidden, side, samples):
     def run_openness():
         scene.world = bpy.data.worlds.new("World")
         scene.world.light_settings.distance = CONTACT_REACH
-        scene.cycles.samples = samples // 4
+        scene.cycles.samples = max(8, samples // 8)
         return _bake_into(image, receivers, type="AO")
 
-    return Passes(sun=run(sun, max(8, samples // 16)), panels=run(panels, samples), spots=run(spots, samples),
-                  bounce=run(every_light, samples, bounces=3), openness=run_openness())
+    return Passes(sun=run(sun, 8), panels=run(panels, samples), spots=run(spots, len(spots)),
+                  bounce=run(sun + panels, samples // 2, bounces=3), openness=run_openness())
+
+
+def _split(lights, count):
+    """The same light from `count` lamps, made by halving the strongest.
+
+    Cycles gives every lamp an equal share of the samples. So a split lamp gets more of them, and when the shares come
+    out whole, as they do between powers of two, the choice of lamp adds no grain.
+    """
+    while len(lights) < count:
+        strongest = max(lights, key=lambda light: light.data.energy)
+        lamp, matrix, apart = strongest.data, strongest.matrix_basis.copy(), Vector()
+        lamp.energy /= 2
+        if lamp.type == "AREA":  # Side by side, since a ray meets only one of two panels in the same place.
+            apart = Vector((lamp.size, 0, 0) if lamp.size > lamp.size_y else (0, lamp.size_y, 0)) / 4
+            lamp.size, lamp.size_y = lamp.size - 2 * apart.x, lamp.size_y - 2 * apart.y
+        strongest.matrix_basis = matrix @ Matrix.Translation(apart)
+        lights.append(add_node(strongest.name, lamp.copy(), None, matrix @ Matrix.Translation(-apart)))
+    return lights
 
 
 def _add_receivers(faces, image):
     receivers = []
-    for moves in (False, True):
-        own = [face for face in faces if face.part.node.moves == moves]
+    for casts in (True, False):
+        own = [face for face in faces if face.casts_shadow == casts]
         node = make_node("Receiver", own, light_uvs=lambda face: face.bake_uvs)
-        node.visible_shadow = node.visible_diffuse = not moves
+        node.visible_shadow = node.visible_diffuse = casts
         node.data.uv_layers.active = node.data.uv_layers["Light"]
         receivers.append(node)
     for material in {face.material for face in faces}:
@@ -78,13 +97,8 @@ def _add_receivers(faces, image):
 
 
 def _add_props(layout):
-    try:
-        from props import BUILDERS
-    except ImportError:
-        return
     for name in FIXED_PROPS:
-        if name in BUILDERS:
-            BUILDERS[name]().matrix_basis = layout[f"at.{name}"]
+        BUILDERS[name]().matrix_basis = layout[f"at.{name}"]
 
 
 def _add_sun():

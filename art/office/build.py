@@ -14,7 +14,7 @@ from office import atlas, bake, charts, hidden, light_map, meshes
 from office.builder import LIGHT_MAP, OfficeBuilder
 from office.rooms import ROOMS
 
-FINAL, DRAFT = (2048, 256), (1024, 32)  # The light map's side, and samples for each texel.
+FINAL, DRAFT = (2048, 256), (1024, 32)  # The light map's side, and the main pass's samples for each texel.
 
 
 def parse_options():

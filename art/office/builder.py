@@ -59,6 +59,11 @@ class Face:
     def is_baked(self):
         return "lightMap" in self.material
 
+    @property
+    def casts_shadow(self):
+        """A picture casts none: its shadow would show round its edges, on the frame just behind."""
+        return not self.part.node.moves and not self.uvs
+
 
 @dataclass
 class Lamp:
@@ -128,7 +133,8 @@ class OfficeBuilder(MeshBuilder):
     def add(self, points, faces, colour, smooth=False, uvs=None):
         super().add(points, faces, colour, smooth, uvs)
         is_fitting = self._node.is_indoors and self.material != self.plain
-        part = Part(self._fittings if is_fitting else self._node, self.matrix.to_quaternion().to_matrix(), self._detail, self._gain)
+        node = self._fittings if is_fitting else self._node
+        part = Part(node, self.matrix.to_quaternion().to_matrix(), self._detail, self._gain)
         self.scenery += [Face(part, [self.points[i] for i in indices], *rest) for indices, *rest in self.faces]
         self.points, self.faces = [], []
 

@@ -3,13 +3,15 @@
 from math import cos, pi, sin
 
 from kit.palette import (BLUE, CHARCOAL, COFFEE, CORAL, CREAM, DARK_LEAF, LEAF, LIGHT_GREY, LIGHT_LEAF, MINT, MUSTARD,
-                         NAVY, PAPER, SAND, SOIL, STEEL, TEAL, TERRACOTTA, WALNUT, WHITE, mix, rgb, shade)
+                         NAVY, PAPER, RED, SAND, SOIL, STEEL, TEAL, TERRACOTTA, WALNUT, WHITE, mix, rgb, shade)
 
 from . import atlas
+from .plan import HEIGHT
 from .shell import BULB, OAK
 
 CARDBOARD = rgb("#CFA474")
 BOOK_COLOURS = (TEAL, CORAL, MUSTARD, NAVY, CREAM, MINT, BLUE)
+GREENS = (DARK_LEAF, LEAF, LIGHT_LEAF)
 FLAT = (90, 0, 0)  # Lays a picture down, to be read from +Y.
 
 
@@ -86,8 +88,29 @@ def pot_plant(b, at, colour=TERRACOTTA, scale=1.0):
         b.lathe((0, 0, 0), [(0.05, 0), (0.07, 0.11), (0.058, 0.1), (0, 0.1)], [colour, colour, SOIL], sides=7)
         for leaf in range(7):
             with b.at((0, 0, 0.09), (12 + 17 * (leaf % 3), 0, 51 * leaf), (1, 0.35, 1 - 0.12 * (leaf % 3))):
-                b.lathe((0, 0, 0), [(0, 0), (0.042, 0.12), (0, 0.23)], (DARK_LEAF, LEAF, LIGHT_LEAF)[leaf % 3],
-                        sides=3, smooth=False)
+                b.lathe((0, 0, 0), [(0, 0), (0.042, 0.12), (0, 0.23)], GREENS[leaf % 3], sides=3, smooth=False)
+
+
+def hanging_plant(b, x, y, z=2.25):
+    with b.at((x, y, z)), b.baked_with(gain=1.4):
+        b.lathe((0, 0, 0), [(0, 0), (0.09, 0.02), (0.14, 0.15), (0, 0.14)], [WHITE, WHITE, SOIL], sides=8)
+        for cord in range(3):
+            with b.at(turn=120 * cord):
+                b.tube([(0.13, 0, 0.14), (0, 0, HEIGHT - z)], 0.005, WALNUT, sides=3, caps=(False, False))
+        for vine in range(7):
+            for leaf in range(2 + vine % 3):
+                reach, tilt = (0.15, -152) if leaf else (0.03, -55)
+                with b.at(turn=51 * vine + 9 * leaf), b.at((0, reach, 0.14 + (0.14 - 0.1 * leaf) * (leaf > 0)),
+                                                           (tilt, 0, 0), (1, 0.35, 1)):
+                    b.lathe((0, 0, 0), [(0, 0), (0.055, 0.07), (0, 0.17)], GREENS[(vine + leaf) % 3], 3, smooth=False)
+
+
+def extinguisher(b, x, z):
+    b.block((x, 0.02, z + 0.2), (0.06, 0.04, 0.1), CHARCOAL)
+    body = [(0, 0), (0.07, 0.01), (0.07, 0.14), (0.07, 0.26), (0.07, 0.36), (0.022, 0.42), (0.022, 0.47)]
+    b.lathe((x, 0.095, z), body, [RED, RED, WHITE, RED, RED, STEEL], sides=8)
+    b.block((x + 0.025, 0.095, z + 0.47), (0.12, 0.04, 0.025), CHARCOAL)
+    b.tube([(x, 0.095, z + 0.44), (x - 0.095, 0.095, z + 0.4), (x - 0.09, 0.095, z + 0.16)], 0.011, CHARCOAL, sides=4)
 
 
 def books(b, at, count):
@@ -150,7 +173,8 @@ def bottle(b, at, colour):
 
 
 def bell(b, at):
-    b.lathe(at, [(0.055, 0), (0.05, 0.015), (0.04, 0.045), (0.008, 0.06), (0, 0.08)], [NAVY, MUSTARD, MUSTARD, STEEL], 8)
+    profile = [(0.055, 0), (0.05, 0.015), (0.04, 0.045), (0.008, 0.06), (0, 0.08)]
+    b.lathe(at, profile, [NAVY, MUSTARD, MUSTARD, STEEL], sides=8)
 
 
 def plates(b, at, height=0.015):
@@ -164,5 +188,5 @@ def muffin(b, at, icing):
 def fruit_bowl(b, at):
     with b.at(at):
         b.lathe((0, 0, 0), [(0.07, 0), (0.16, 0.07), (0.145, 0.07), (0, 0.02)], WHITE, sides=10)
-        for x, y, z, colour in ((0.06, 0, 0.08, CORAL), (-0.04, 0.055, 0.08, LIGHT_LEAF), (-0.04, -0.05, 0.08, MUSTARD)):
-            b.sphere((x, y, z), 0.048, colour, sides=6, rings=4)
+        for x, y, colour in ((0.06, 0, CORAL), (-0.04, 0.055, LIGHT_LEAF), (-0.04, -0.05, MUSTARD)):
+            b.sphere((x, y, 0.08), 0.048, colour, sides=6, rings=4)

@@ -1,7 +1,6 @@
 """Furniture, built about the origin and facing +Y. What stands against a wall has its back at y = 0."""
 
-from kit.palette import (BLUE, CHARCOAL, CORAL, CREAM, HONEY, LIGHT_GREY, MUSTARD, NAVY, SKY, SLATE, WALNUT, WHITE,
-                         shade)
+from kit.palette import BLUE, CHARCOAL, CORAL, CREAM, HONEY, LIGHT_GREY, MUSTARD, NAVY, SKY, SLATE, WALNUT, WHITE, shade
 
 from .builder import around
 from .plan import DESK_HEIGHT, SOUTH
@@ -75,7 +74,7 @@ def sofa(b, width, colour, cushions=(MUSTARD, CREAM)):
         for y in (0.14, 0.76):
             b.cylinder((x, y, 0), 0.02, 0.13, WALNUT, sides=5, top_radius=0.032, caps=(False, False))
     b.slab(inside, (0.06, 0.83), (0.13, 0.29), shade(colour, 0.8))
-    b.slab(inside, (0.05, 0.2), (0.29, 0.74), shade(colour, 0.8))
+    b.slab(around(0, width - 0.36), (0.05, 0.2), (0.29, 0.74), shade(colour, 0.8))
     for x in around(0, width - 0.17):
         b.slab(around(x, 0.17), (0.04, 0.86), (0.12, 0.62), colour, 0.045)
     cuts = steps(inside, 0.75)
@@ -93,6 +92,16 @@ def floor_lamp(b):
     with b.using(b.glowing):
         b.cylinder((0, 0, 1.38), 0.22, 0.3, lambda p: BULB if p.z < 1.5 else (1.0, 0.72, 0.36), top_radius=0.15)
     b.spot_lamp((0, 0.05, 1.35), 7, AMBER_LIGHT, cone=130)
+
+
+def coat_stand(b):
+    b.lathe((0, 0, 0), [(0.2, 0), (0.2, 0.03), (0.022, 0.06), (0.022, 1.76), (0.04, 1.79), (0, 1.83)], WALNUT, sides=8)
+    for turn, coat in ((15, MUSTARD), (105, CORAL), (195, None), (285, None)):
+        with b.at(turn=turn):
+            b.tube([(0, 0, 1.56), (0, 0.12, 1.6), (0, 0.17, 1.7)], 0.013, WALNUT, sides=4)
+            if coat:
+                with b.at((0, 0.13, 0.8), scale=(1, 0.45, 1)):
+                    b.lathe((0, 0, 0), [(0.2, 0), (0.16, 0.62), (0.06, 0.75), (0, 0.82)], coat, sides=7, smooth=False)
 
 
 def cupboards(b, width, height, doors, depth=0.55, top=OAK, body=WHITE):

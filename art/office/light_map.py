@@ -8,11 +8,11 @@ import numpy as np
 
 from .charts import GUTTER
 
-EXPOSURE = 1.05
+EXPOSURE = 1.2
 SHADOW_FILL = np.array((0.06, 0.06, 0.075), dtype=np.float32)  # Keeps the deepest shade cool rather than black.
 BOUNCE_SATURATION = 0.7
-WALL_GAIN = 1.75  # Lamps that shine down would leave everything upright dull.
-CONTACT_SHADE = 0.5  # How much of the light a wholly enclosed corner loses, on top of its true shadow.
+WALL_GAIN = 1.65  # Lamps that shine down would leave everything upright dull.
+CONTACT_SHADE = 0.6  # How much of the light a wholly enclosed corner loses, on top of its true shadow.
 BURIED = 0.002  # A texel with less light than this lies inside something, or on no face at all.
 LUMINANCE = np.array((0.3, 0.55, 0.15), dtype=np.float32)
 

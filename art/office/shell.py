@@ -6,6 +6,7 @@ from .builder import around
 from .plan import DOOR_HEIGHT, HEIGHT, OUTER_WALL
 
 PLASTER = rgb("#F3E5CB")
+CEILING = rgb("#F4F8F6")  # A little cool, since the boards throw so much orange up at it.
 OAK = rgb("#E2B67C")
 BULB = rgb("#FFF6DC")
 GLASS = rgb("#BFEAF0")
@@ -156,16 +157,16 @@ def threshold(b, xs, ys):
 
 def overhead(b):
     """Bakes what hangs above the lamps coarsely, and brighter than bounced light alone would leave it."""
-    return b.baked_with(detail=0.5, gain=2.4)
+    return b.baked_with(detail=0.5, gain=2.7)
 
 
-def ceiling(b, xs, ys, colour=WHITE):
+def ceiling(b, xs, ys, colour=CEILING):
     with overhead(b):
         b.slab(xs, ys, (HEIGHT, HEIGHT + 0.2), colour)
 
 
 def beam(b, xs, ys, drop=0.16, colour=OAK):
-    with overhead(b):
+    with b.baked_with(detail=0.5, gain=2.4):
         b.slab(xs, ys, (HEIGHT - drop, HEIGHT), colour)
 
 
@@ -182,10 +183,10 @@ def ceiling_light(b, x, y, radius=0.26, rim=WHITE, sides=14):
         b.lathe((x, y, HEIGHT), [(0, -0.085), (radius * 0.86, -0.06)], BULB, sides)
 
 
-def wall_washer(b, x, watts=16):
+def wall_washer(b, x, watts=11):
     """A downlight that throws an arch of light on the wall behind it."""
-    ceiling_light(b, x, 0.42, 0.075, NAVY, sides=8)
-    b.spot_lamp((x, 0.42, HEIGHT - 0.11), watts, AMBER_LIGHT, cone=105, turn=(-12, 0, 0))
+    ceiling_light(b, x, 0.55, 0.075, NAVY, sides=8)
+    b.spot_lamp((x, 0.55, HEIGHT - 0.14), watts, AMBER_LIGHT, cone=100, turn=(-16, 0, 0))
 
 
 def pendant(b, x, y, colour, z=2.15, watts=14):

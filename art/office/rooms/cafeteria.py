@@ -5,8 +5,8 @@ from kit.palette import (CHARCOAL, CORAL, CREAM, LEAF, LIGHT_GREY, MINT, MUSTARD
 
 from .. import clutter, furniture, shell
 from ..builder import around
-from ..plan import (CAFETERIA_SOUTH, COUNTER_HEIGHT, DEPTH, EAST, EAST_LINE, EAST_PARTITION, EAST_WALL, NORTH_WALL, SOUTH,
-                    WEST, WIDTH)
+from ..plan import (CAFETERIA_SOUTH, COUNTER_HEIGHT, DEPTH, EAST, EAST_LINE, EAST_PARTITION, EAST_WALL, NORTH_WALL,
+                    SOUTH, WEST, WIDTH)
 
 SOUTH_FACE = CAFETERIA_SOUTH + 0.15
 FLOOR_TILES = (shade(CREAM, 0.85), mix(MINT, TEAL, 0.55))
@@ -34,7 +34,7 @@ def build(b):
 
 def _room(b):
     shell.chequers(b, (EAST_LINE, WIDTH + 0.05), (SOUTH_FACE - 0.02, DEPTH + 0.05), 0.5, FLOOR_TILES, z=0.004)
-    shell.ceiling(b, (EAST_LINE, WIDTH + 0.3), (CAFETERIA_SOUTH, DEPTH + 0.3), mix(WHITE, MUSTARD, 0.12))
+    shell.ceiling(b, (EAST_LINE, WIDTH + 0.3), (CAFETERIA_SOUTH, DEPTH + 0.3))
     for xs in ((EAST_LINE, 15), (19.5, WIDTH + 0.3)):
         shell.wall(b, xs, NORTH_WALL)
     with b.at((17.25, DEPTH, 0), SOUTH):
@@ -48,9 +48,9 @@ def _room(b):
         clutter.framed(b, "poster.hills", -0.4, 1.75, 1.1)
     with b.at((18.7, SOUTH_FACE, 0)):
         clutter.clock(b, 0, 2.2, 0.2)
-    for y in shell.steps((6.3, 12.4), 1.5):
+    for y in shell.steps((6.7, 12.4), 1.5):
         shell.beam(b, (EAST_PARTITION[1], WIDTH), around(y, 0.12), 0.12)
-    shell.room_light(b, (15.3, 19.3), (6.5, 12), 3.6)
+    shell.room_light(b, (15.3, 19.3), (6.5, 10.8), 4.2)
 
 
 def _glass_front(b):
@@ -121,7 +121,7 @@ def _counter(b, length):
         b.slab(around(x, 0.185), (0.62, 0.64), (0.1, top - 0.05), WHITE if number % 2 else CORAL)
     with b.baked_with(detail=1.6):
         b.slab(around(0, length), (0, 0.7), (top - 0.05, top), shell.OAK, 0.015)
-    for x in (-1.1, 0.2, 1.5):
+    for x in (-1.35, 0.4, 1.95):
         shell.pendant(b, x, 0.35, MUSTARD, z=2.42, watts=12)
 
     b.block((-0.7, 0.36, top), (0.9, 0.4, 0.025), WHITE, 0.008)

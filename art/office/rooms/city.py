@@ -49,18 +49,17 @@ def _quarter(b):
 
 
 def _tower(b, width, top, facade):
-    left, bottom, right, upper = atlas.region(facade)
     storeys = atlas.height_of(facade, width)
     for turn in (0, 90, 180, 270):
         with b.at(turn=turn):
             sunny = (b.matrix.to_3x3() @ Vector((0, 1, 0))).dot(SUNLIGHT) < 0.1
             tint = (1.0, 0.97, 0.9) if sunny else (0.7, 0.75, 0.86)
-            with b.using(b.screen):
-                for section in range(ceil((top - STREET) / storeys)):
-                    b.quad((0, width / 2, top - storeys * (section + 0.5)), (width, storeys), tint, (left, bottom, right, upper))
+            for section in range(ceil((top - STREET) / storeys)):
+                b.picture(facade, (0, width / 2, top - storeys * (section + 0.5)), width, lit=True, tint=tint)
     roof = rgb("#C9CFD2")
     b.block((0, 0, top), (width + 0.2, width + 0.2, 0.15), roof)
-    b.block((0.3, 0, top + 0.15), (width * 0.4, width * 0.45, 0.8), lambda p: shade(roof, 0.7 if p.z < top + 0.5 else 1.2))
+    b.block((0.3, 0, top + 0.15), (width * 0.4, width * 0.45, 0.8),
+            lambda p: shade(roof, 0.7 if p.z < top + 0.5 else 1.2))
 
 
 def _cloud(b):

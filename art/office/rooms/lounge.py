@@ -1,6 +1,6 @@
 """The lounge off the workspace: the coffee station, the file shelf and a sofa under the east window."""
 
-from kit.palette import (BLUE, COFFEE, CORAL, CREAM, DARK_TEAL, MINT, MUSTARD, NAVY, SLATE, TEAL, WHITE, mix, shade)
+from kit.palette import BLUE, COFFEE, CORAL, CREAM, DARK_TEAL, MINT, MUSTARD, NAVY, SLATE, TEAL, WHITE, mix, shade
 
 from .. import clutter, furniture, shell
 from ..builder import around
@@ -36,7 +36,8 @@ def _room(b):
             b.cylinder((x, y, HEIGHT - 0.07), radius, 0.07, colour, sides=6, smooth=False)
     for x, y in ((15.8, 3.6), (17.3, 1.7), (19.1, 3.0)):
         shell.ceiling_light(b, x, y, 0.2)
-    shell.room_light(b, (15, 19), (1.1, 4.3), 5.2)
+    shell.room_light(b, (15, 19.3), (1.3, 4.1), 6.2)
+    clutter.hanging_plant(b, WIDTH - 0.45, 4.85)
     clutter.framed(b, "poster.arches", 18.6, 1.65, 0.62, WHITE)
     clutter.framed(b, "poster.sprig", 19.4, 1.65, 0.62, WHITE)
 
@@ -80,7 +81,7 @@ def _coffee_station(b):
         b.anchor("CoffeeMachine")
         b.target("CoffeeMachine", (-0.27, 0.4), (-0.28, 0.34), (-0.1, 0.62))
         b.pickup("CoffeeCup", "CoffeeCup", (-0.48, 0.14, 0), (0.38, 0.4, 0.32))
-        b.view("Coffee", (-0.3, 1.05, 0.52), (-0.08, 0, 0.2))
+        b.view("Coffee", (-0.25, 0.85, 0.44), (-0.08, 0, 0.2))
     with b.at((-1.95, 0, 0)):
         furniture.water_cooler(b)
     b.barrier("CoolerGap", (-1.75, -1.3), (0, 0.42))
@@ -104,7 +105,11 @@ def _file_shelf(b):
     clutter.storage_box(b, (-1.05, 0.2, levels[4]), CREAM)
     clutter.pot_plant(b, (1.05, 0.2, levels[4]), TEAL, 1.6)
 
-    # The middle bay is left bare, so that the file stands out.
+    # The file has the middle bay to itself, propped up so that it is seen from across the room.
     b.panel_lamp((0, 0.3, levels[3] - 0.05), (0.6, 0.05), 0.9, shell.WARM_LIGHT)
-    b.anchor("File", (0, 0.25, levels[2]), 12)
+    with b.at((0, 0.37, levels[2]), (-58, 0, 0)):
+        b.slab((-0.12, 0.12), (-0.28, 0), (-0.012, 0), shell.OAK)
+        b.anchor("File", (0, -0.185, 0))
+    b.block((0, 0.22, levels[2]), (0.06, 0.02, 0.21), shell.OAK)
+    b.block((0, 0.385, levels[2]), (0.24, 0.05, 0.012), shell.OAK)
     b.target("MissingFile", (-0.42, 0.42), (0.03, 0.48), (levels[2] - 0.1, levels[3]), marker=(0, 0.55, 1.42))

@@ -4,7 +4,7 @@ from kit.palette import CORAL, CREAM, DARK_TEAL, HONEY, MUSTARD, NAVY, TEAL, WAL
 
 from .. import clutter, furniture, shell
 from ..builder import around
-from ..plan import (DEPTH, DESK_HEIGHT, EAST, MANAGER_SOUTH, NORTH_WALL, SOUTH, WEST_LINE, WEST_PARTITION, WEST_WALL)
+from ..plan import DEPTH, DESK_HEIGHT, EAST, MANAGER_SOUTH, NORTH_WALL, SOUTH, WEST_LINE, WEST_PARTITION, WEST_WALL
 
 MIDDLE = (MANAGER_SOUTH + DEPTH) / 2
 DOORWAY = around(MIDDLE, 1.9)
@@ -23,8 +23,8 @@ def build(b):
             _wall_behind_desk(b)
         with b.at((2.15, MIDDLE, 0), EAST):
             _desk(b)
-        with b.at((4.3, DEPTH, 0), SOUTH):
-            furniture.sofa(b, 1.9, MUSTARD, (TEAL, CREAM))
+        with b.at((4.4, DEPTH, 0), SOUTH):
+            furniture.sofa(b, 1.7, MUSTARD, (TEAL, CREAM))
         with b.at((5.58, DEPTH - 0.4, 0)):
             furniture.floor_lamp(b)
         b.barrier("Lamp#", (5.2, WEST_LINE), (DEPTH - 0.65, DEPTH))
@@ -50,7 +50,7 @@ def _room(b):
     for y in around(MIDDLE, 3.4):
         shell.beam(b, (0, WEST_PARTITION[0]), around(y, 0.16), drop=0.13, colour=CHESTNUT)
     shell.ceiling_light(b, 3, MIDDLE, 0.55, MUSTARD, sides=20)
-    shell.room_light(b, (1.2, 5), (8.5, 12), 4.8)
+    shell.room_light(b, (1.3, 5), (8.6, 12), 7.0)
 
 
 def _glass_front(b):

@@ -72,11 +72,11 @@ def _entrance(b):
         with b.at((side * LEAF_WIDTH / 2, -0.075, 0)), b.node(name, moves=True):
             _door_leaf(b, side)
         b.anchor(f"{name}Open", (side * (1.5 * LEAF_WIDTH - 0.02), -0.075, 0), -WEST)
-    b.solid("GlassDoor", (-LEAF_WIDTH, LEAF_WIDTH), (-0.1, 0), (0, DOOR_HEIGHT))
+    b.solid("GlassDoor", (-LEAF_WIDTH, LEAF_WIDTH), (-0.02, 0.02), (0, DOOR_HEIGHT))
 
     # Far enough out that a player who touches one is clear of the leaves, too near to be slipped behind.
-    b.volume("DoorOutside", (-1.3, 1.3), (0.66, 1.7))
-    b.volume("DoorInside", (-1.3, 1.3), (-1.8, -0.76))
+    b.volume("DoorOutside", (-1.3, 1.3), (0.63, 1.75))
+    b.volume("DoorInside", (-1.3, 1.3), (-1.8, -0.63))
     b.anchor("AfterScan", (0, -2.3, 0), 215)
 
 
@@ -113,8 +113,8 @@ def _lift(b):
 
 
 def _waiting_area(b):
-    shell.round_rug(b, (2.3, 3.85), ((1.2, TEAL), (1.08, CREAM), (1.02, mix(MINT, TEAL, 0.45)), (0.5, CREAM),
-                                     (0.44, MUSTARD)))
+    shell.round_rug(b, (2.15, 3.95), ((1.2, DARK_TEAL), (1.1, MUSTARD), (1.06, mix(MINT, TEAL, 0.6)),
+                                      (0.8, mix(MINT, TEAL, 0.45))))
     with b.at((0, 4.05, 0), EAST):
         furniture.sofa(b, 1.9, CORAL)
     with b.at((0.42, 5.42, 0)):
@@ -125,6 +125,9 @@ def _waiting_area(b):
     with b.at((0.35, 2.8, 0)):
         furniture.floor_lamp(b)
     b.barrier("Lamp#", (0, 0.55), (2.6, 3.1))
+    with b.at((5.42, 0.45, 0)):
+        furniture.coat_stand(b)
+    b.barrier("CoatStand", (5.1, WEST_LINE), (0, 0.75))
 
 
 def _logo_wall(b):
@@ -172,5 +175,5 @@ def _arrival(b):
         b.anchor("Scanner")
         b.barrier("Scanner", (-0.35, 0.2), (-0.4, 0.17))
         b.target("Biometric", (-0.35, 0.35), (-0.25, 0.3), (0, 1.55), marker=(0, 0, 1.55))
-        b.anchor("PlayerDouble", (0, 0.62, 0), SOUTH)
-        b.view("Scan", (-1.35, 2.0, 1.6), (0.3, 0.15, 1.15))
+        b.anchor("PlayerDouble", (0.205, 0.425, 0), SOUTH)
+        b.view("Scan", (-1.35, 0.85, 1.62), (0.35, 0.3, 1.3))

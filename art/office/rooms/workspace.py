@@ -1,6 +1,6 @@
 """The open-plan room: the player's desk between the north windows and two islands of colleagues."""
 
-from kit.palette import (BLUE, CHARCOAL, CORAL, CREAM, MINT, MUSTARD, NAVY, TEAL, WHITE, mix, rgb)
+from kit.palette import BLUE, CHARCOAL, CORAL, CREAM, MINT, MUSTARD, NAVY, TEAL, WHITE, mix, rgb
 
 from .. import clutter, furniture, shell
 from ..builder import around
@@ -29,7 +29,7 @@ def build(b):
     furniture.place_for_plant(b, 2, (6.52, 6.75))
     furniture.place_for_plant(b, 3, (6.62, DEPTH - 0.55))
     furniture.place_for_plant(b, 4, (13.85, DEPTH - 0.55))
-    b.view("Menu", (7.3, 4.9, 1.75), (11.6, 11.2, 1.15))
+    b.view("Menu", (7.6, 5.5, 1.7), (11.4, 11.2, 1.15))
 
 
 def _floor_and_ceiling(b):
@@ -49,11 +49,14 @@ def _floor_and_ceiling(b):
 
 
 def _north_wall(b):
-    for xs, colour in (((WEST_LINE, 6.5), shell.PLASTER), (around(MIDDLE, 2.3), TEAL), ((14, EAST_LINE), shell.PLASTER)):
-        shell.wall(b, xs, NORTH_WALL, colour)
+    shell.wall(b, (WEST_LINE, 6.5), NORTH_WALL)
+    shell.wall(b, around(MIDDLE, 2.3), NORTH_WALL, TEAL)
+    shell.wall(b, (14, EAST_LINE), NORTH_WALL)
     for x in (7.8, 12.7):
         with b.at((x, DEPTH, 0), SOUTH):
             shell.window(b, 2.6, 3)
+    for x in (8.7, 11.8):
+        clutter.hanging_plant(b, x, DEPTH - 0.3)
     clutter.pot_plant(b, (8.6, DEPTH + 0.07, shell.SILL), WHITE, 1.2)
     clutter.book_pile(b, (12.5, DEPTH + 0.08, shell.SILL))
 
@@ -66,7 +69,7 @@ def _players_place(b):
     clutter.books(b, (0.4, 0.11, 1.92), 8)
     clutter.pot_plant(b, (-0.68, 0.12, 1.92), MUSTARD, 1.1)
     clutter.photo(b, (-0.3, 0.12, 1.92), "poster.hills")
-    b.spot_lamp((0, 1.0, 2.85), 30, shell.WARM_LIGHT, cone=100, turn=(-14, 0, 0))
+    b.spot_lamp((0, 1.0, 2.85), 62, shell.WARM_LIGHT, cone=88, turn=(-8, 0, 0))
     shell.ceiling_light(b, 0, 1.0, 0.075, NAVY, sides=8)
     shell.rug(b, (-1.05, 1.05), (0.5, 1.95), ((0, CORAL), (0.09, CREAM), (0.14, mix(CORAL, CREAM, 0.25))))
 
@@ -108,8 +111,8 @@ def _island(b, screens, chairs, people):
                    ((-1.8, 1.8), (1.55, 1.6))):
         b.slab(xs, ys, (0, 0.014), NAVY)
     shell.strip_light(b, 0, 0, 2.4)
-    with shell.overhead(b):
-        b.block((0, 0, HEIGHT - 0.06), (3.4, 2.2, 0.06), mix(screens, WHITE, 0.35), 0.025)
+    for number, x in enumerate(shell.steps(around(0, 3.2), 0.4)):
+        shell.beam(b, around(x, 0.05), around(0, 2.3), 0.18, WHITE if number % 2 else screens)
     b.panel_lamp((0, 0, 2.38), (2.3, 0.1), 13, shell.WARM_LIGHT)
     b.barrier("Desks#", around(0, 2 * DESK_WIDTH), around(0, 2 * DESK_DEPTH + 0.06))
     b.barrier("Chairs#", around(0, DESK_WIDTH + 0.62), (-1.36, 1.36))
