@@ -35,7 +35,7 @@ float Decoder::length() const {
 std::span<short> Decoder::read(std::span<short> samples) {
     const int frames = stb_vorbis_get_samples_short_interleaved(
         vorbis_.get(), channels_, samples.data(), static_cast<int>(samples.size()));
-    return samples.first(std::size_t(frames * channels_));
+    return samples.first(frames * channels_);
 }
 
 void Decoder::rewind() {

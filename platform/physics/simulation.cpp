@@ -1,5 +1,7 @@
 #include "platform/physics/simulation.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "platform/core/clocks.h"
 #include "platform/scene/scene_object.h"
 
@@ -208,6 +210,8 @@ std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float dist
 
     if (radius <= 0) {
         Filtered<btCollisionWorld::ClosestRayResultCallback> result(ray.origin, end, filter);
+        // The default method can miss a face that is within a few centimetres of the start.
+        result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         world_.rayTest(toBullet(ray.origin), toBullet(end), result);
         return result.hit(result.m_collisionObject, length);
     }

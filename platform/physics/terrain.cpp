@@ -25,7 +25,7 @@ std::size_t Terrain::indexOf(glm::ivec2 cell) const {
     if (cell != glm::clamp(cell, glm::ivec2(0), cells_ - 1)) {
         throw std::out_of_range(fmt::format("the terrain has no cell ({}, {})", cell.x, cell.y));
     }
-    return std::size_t(cell.y * cells_.x + cell.x);
+    return cell.y * cells_.x + cell.x;
 }
 
 } // namespace od
