@@ -20,8 +20,9 @@ namespace od {
 namespace {
 
 constexpr std::array kAlwaysAvailableTags{
-    "Desk", "CoffeeMachine", "Printer", "Cabinet", "Charger", "WallSocket", "PrinterRepair",
-    "RepairTool", "LunchBox", "ManagerDesk", "CoffeeCup", "WateringCan", "Plant"};
+    "Desk",       "CoffeeMachine", "Printer",    "Cabinet",  "Charger",
+    "WallSocket", "PrinterRepair", "RepairTool", "LunchBox", "ManagerDesk",
+    "CoffeeCup",  "WateringCan",   "Plant"};
 
 /// The laptop can be closed in the middle of its tasks, so the desk always leads back in.
 TaskType taskOfferedAt(std::string_view tag) {
@@ -52,7 +53,8 @@ void ObjectiveRaycaster::HandleOutlineRaycast() {
     SceneObject& seen = hit->collider->object();
     const TaskType task = taskOfferedAt(seen.tag);
     // A hold begun while the last one's report is on its way would end in the next task.
-    const bool isTarget = IsValidObjectiveTarget(task, seen.tag) && !ObjectiveManager::instance->isReportPending();
+    const bool isTarget =
+        IsValidObjectiveTarget(task, seen.tag) && !ObjectiveManager::instance->isReportPending();
     if (!isTarget && !IsAlwaysAvailableTag(seen.tag)) return DisableLastOutline();
 
     outline(seen);
@@ -68,7 +70,8 @@ void ObjectiveRaycaster::outline(SceneObject& seen) {
 }
 
 void ObjectiveRaycaster::DisableLastOutline() {
-    if (const auto outlined = std::exchange(lastOutlinedObj, {})) outlined->get<Outline>()->setEnabled(false);
+    if (const auto outlined = std::exchange(lastOutlinedObj, {}))
+        outlined->get<Outline>()->setEnabled(false);
 }
 
 bool ObjectiveRaycaster::IsValidObjectiveTarget(TaskType type, std::string_view tag) {
@@ -107,13 +110,15 @@ void ObjectiveRaycaster::AddListenerToClickButton(Action action) {
     button.onClick.add(*this, [this, &button, action = std::move(action)] {
         playClick();
         action();
-        if (const auto marker = ObjectiveManager::instance->currentObjectiveIndication) marker->hide();
+        if (const auto marker = ObjectiveManager::instance->currentObjectiveIndication)
+            marker->hide();
         DisableLastOutline();
         button.object().hide();
     });
 }
 
-void ObjectiveRaycaster::AddListenerToHoldButton(Action onStartHold, Action onHoldComplete, Action onHoldCancel,
+void ObjectiveRaycaster::AddListenerToHoldButton(Action onStartHold, Action onHoldComplete,
+                                                 Action onHoldCancel,
                                                  Handle<SpriteRenderer> fadeOutSprite) {
     if (!PlayerController::instance) return;
     Button& button = *PlayerController::instance->holdButton;
@@ -123,7 +128,8 @@ void ObjectiveRaycaster::AddListenerToHoldButton(Action onStartHold, Action onHo
 
     auto& trigger = button.object().getOrAdd<PointerTrigger>();
     trigger.pointerDown.clear();
-    trigger.pointerDown.add(*this, [this, start = std::move(onStartHold), complete = std::move(onHoldComplete), fadeOutSprite] {
+    trigger.pointerDown.add(*this, [this, start = std::move(onStartHold),
+                                    complete = std::move(onHoldComplete), fadeOutSprite] {
         start();
         if (!holdRoutine) holdRoutine = startRoutine(HoldToActivate(complete, fadeOutSprite));
     });
@@ -136,7 +142,8 @@ void ObjectiveRaycaster::AddListenerToHoldButton(Action onStartHold, Action onHo
     });
 }
 
-Routine ObjectiveRaycaster::HoldToActivate(Action onComplete, Handle<SpriteRenderer> fadeOutSprite) {
+Routine ObjectiveRaycaster::HoldToActivate(Action onComplete,
+                                           Handle<SpriteRenderer> fadeOutSprite) {
     for (float elapsed = 0; elapsed < holdDuration;) {
         elapsed += deltaTime();
         const float remaining = 1 - clamp01(elapsed / holdDuration);
@@ -193,7 +200,8 @@ void ObjectiveRaycaster::PlantsWateringHoldButton(int index) {
     AddListenerToHoldButton(start, complete, cancel, drySoil);
 }
 
-void ObjectiveRaycaster::showWork(const SceneObject& tool, std::string_view parameter, bool working) {
+void ObjectiveRaycaster::showWork(const SceneObject& tool, std::string_view parameter,
+                                  bool working) {
     tool.get<Animator>()->setBool(parameter, working);
     holdFillImage->object().setActive(working);
 }

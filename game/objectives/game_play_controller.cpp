@@ -17,7 +17,8 @@ void GamePlayController::onCreate() {
 }
 
 void GamePlayController::onStart() {
-    Quorvex::Instance()->showSecondBanner(kStandardBanner, AdmobScreenPosition::TopLeft, MaxScreenPosition::TopLeft);
+    Quorvex::Instance()->showSecondBanner(kStandardBanner, AdmobScreenPosition::TopLeft,
+                                          MaxScreenPosition::TopLeft);
     InitializeGame();
     InitializeCash();
 }

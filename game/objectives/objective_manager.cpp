@@ -8,6 +8,7 @@
 #include "game/progress/day_end_controller.h"
 #include "game/ui/ui_manager.h"
 #include "monetization/core/quorvex.h"
+#include "monetization/remote_config/firebase_manager.h"
 #include "platform/storage/prefs.h"
 #include "platform/tween/tween.h"
 
@@ -166,7 +167,8 @@ void ObjectiveManager::HandleTaskIndication(TaskType type) {
 }
 
 void ObjectiveManager::turnTowards(Handle<SceneObject> target, float degreesPerSecond) {
-    PlayerController::instance->zelko_Cam->playerAutoRotateandFaceTargetobject(*target, degreesPerSecond, true);
+    PlayerController::instance->zelko_Cam->playerAutoRotateandFaceTargetobject(
+        *target, degreesPerSecond, true);
 }
 
 bool isCurrentTask(TaskType type) {

@@ -10,7 +10,8 @@ class TaskManager : public Component {
 public:
     static inline Handle<TaskManager> instance;
 
-    /// By objective index, in the HUD's list and in the laptop's. Either may be shorter than the day.
+    /// By objective index, in the HUD's list and in the laptop's. Either may be shorter than the
+    /// day.
     std::vector<Handle<SceneObject>> taskCompleteImages;
     std::vector<Handle<SceneObject>> taskCompleteImagesDesktop;
     /// A hidden row with a `SubTask`.

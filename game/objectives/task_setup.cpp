@@ -109,10 +109,12 @@ void ObjectiveManager::prepareObjective() {
     switch (currentObjectiveType) {
         case ObjectiveName::NextDay: DayEndController::instance->EnableDayEndPanel(); break;
         case ObjectiveName::DownloadAndPrintDoument:
-            if (currentTaskType == TaskType::DownloadDoc) DesktopController::instance->ResetEmailDownloadAndSend();
+            if (currentTaskType == TaskType::DownloadDoc)
+                DesktopController::instance->ResetEmailDownloadAndSend();
             break;
         case ObjectiveName::PrintAndDeliverDocment:
-            if (currentTaskType == TaskType::PrintDoc) PrinterController::instance->ResetDocCheckedAndPrint();
+            if (currentTaskType == TaskType::PrintDoc)
+                PrinterController::instance->ResetDocCheckedAndPrint();
             break;
         case ObjectiveName::CleanYourMessyWorkstation:
             PickDropController::instnace->desktopCollider->setEnabled(false);

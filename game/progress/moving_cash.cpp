@@ -36,7 +36,8 @@ void MovingCash::launchCoin(float delay, Action onLanding) {
 
     const Vec2 burst = normalizedOrZero(randomSource().insideUnitCircle()) * spacing;
     Tween& out = tweenPosition(coin, coin.position() + Vec3(burst, 0), 0.1f).ease(Ease::InOutSine);
-    Tween& home = tweenPosition(coin, destination->position(), moveSpeed).ease(GetEasingFunction(easingType));
+    Tween& home =
+        tweenPosition(coin, destination->position(), moveSpeed).ease(GetEasingFunction(easingType));
     Sequence().append(out.delay(delay)).append(home.delay(delay));
     home.onComplete(*this, [&coin, onLanding = std::move(onLanding)] {
         onLanding();

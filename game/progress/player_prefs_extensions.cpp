@@ -16,7 +16,8 @@ void setComponents(const std::string& key, std::string_view suffixes, Vector val
 
 template <class Vector>
 Vector getComponents(const std::string& key, std::string_view suffixes, Vector value) {
-    for (int i = 0; i < Vector::length(); ++i) value[i] = prefs().getFloat(key + '_' + suffixes[i], value[i]);
+    for (int i = 0; i < Vector::length(); ++i)
+        value[i] = prefs().getFloat(key + '_' + suffixes[i], value[i]);
     return value;
 }
 
@@ -92,7 +93,8 @@ UtcTime GetDateTime(const std::string& key, UtcTime defaultValue) {
     const char* end = text.data() + text.size();
     std::int64_t ticks = 0;
     const auto [stop, error] = std::from_chars(text.data(), end, ticks);
-    return error == std::errc() && stop == end && ticks >= 0 ? kYearOne + Ticks(ticks) : defaultValue;
+    return error == std::errc() && stop == end && ticks >= 0 ? kYearOne + Ticks(ticks)
+                                                             : defaultValue;
 }
 
 } // namespace od::PlayerPrefsExtensions

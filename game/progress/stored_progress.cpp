@@ -9,8 +9,8 @@
 namespace od {
 
 void clearStationProgress() {
-    for (const char* key : {kDesktopLoginKey, kDesktopFirstTimeKey, kEmailPrintedKey, kEmailDownloadKey,
-                            kDocCheckedKey, kDocPrintedKey}) {
+    for (const char* key : {kDesktopLoginKey, kDesktopFirstTimeKey, kEmailPrintedKey,
+                            kEmailDownloadKey, kDocCheckedKey, kDocPrintedKey}) {
         if (!prefs().has(key)) continue;
         prefs().remove(key);
         logInfo("Deleted PlayerPref Key: {}", key);
@@ -20,7 +20,8 @@ void clearStationProgress() {
 
 int addToCounter(int counter, std::int64_t amount) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(counter + amount, Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(counter + amount, Limits::min(), Limits::max()));
 }
 
 } // namespace od

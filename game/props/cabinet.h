@@ -13,7 +13,9 @@ public:
     Handle<Animator> cabinetAnimator;
 
     /// Swings the door the other way.
-    void CabinetAnimation() { cabinetAnimator->setTrigger(isCabinetOpen ? "CabinetClose" : "CabinetOpen"); }
+    void CabinetAnimation() {
+        cabinetAnimator->setTrigger(isCabinetOpen ? "CabinetClose" : "CabinetOpen");
+    }
 
 private:
     void onCreate() override {

@@ -7,7 +7,8 @@
 namespace od {
 namespace {
 
-SceneObject& fly(SceneObject& from, SceneObject& to, SceneObject& parent, float duration, Action arrived) {
+SceneObject& fly(SceneObject& from, SceneObject& to, SceneObject& parent, float duration,
+                 Action arrived) {
     playCue(&SoundController::PanelOpeningSound);
     SceneObject& copy = world().copy(from, from.parent());
     from.hide();
@@ -32,7 +33,8 @@ void flyToHand(SceneObject& worldItem, SceneObject& handItem, SceneObject& paren
     fly(worldItem, handItem, parent, 0.25f, std::move(arrived));
 }
 
-void flyToPlace(SceneObject& worldItem, SceneObject& handItem, SceneObject& parent, Action arrived) {
+void flyToPlace(SceneObject& worldItem, SceneObject& handItem, SceneObject& parent,
+                Action arrived) {
     constexpr float kDuration = 0.5f;
     SceneObject& copy = fly(handItem, worldItem, parent, kDuration, std::move(arrived));
     tweenScale(copy, Vec3(kDroppedScale), kDuration).ease(Ease::InOutSine);

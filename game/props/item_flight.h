@@ -12,6 +12,7 @@ inline constexpr float kDroppedScale = 0.0642885f;
 void flyToHand(SceneObject& worldItem, SceneObject& handItem, SceneObject& parent, Action arrived);
 
 /// Hides `handItem`, flies a copy of it under `parent`, then shows `worldItem` and runs `arrived`.
-void flyToPlace(SceneObject& worldItem, SceneObject& handItem, SceneObject& parent, Action arrived = {});
+void flyToPlace(SceneObject& worldItem, SceneObject& handItem, SceneObject& parent,
+                Action arrived = {});
 
 } // namespace od

@@ -17,17 +17,20 @@ void PickDropController::PickItem(Handle<SceneObject> worldItem, Handle<SceneObj
     flyToHand(*worldItem, *handItem, *parent, [] { Cabinet::instance->CabinetAnimation(); });
 }
 
-void PickDropController::DropItem(Handle<SceneObject> worldItem, Handle<SceneObject> handItem, Handle<SceneObject> worldItemParent) {
+void PickDropController::DropItem(Handle<SceneObject> worldItem, Handle<SceneObject> handItem,
+                                  Handle<SceneObject> worldItemParent) {
     flyToPlace(*worldItem, *handItem, *worldItemParent);
 }
 
-void PickDropController::carry(Handle<SceneObject> worldItem, Handle<SceneObject> handItem, TaskType task) {
+void PickDropController::carry(Handle<SceneObject> worldItem, Handle<SceneObject> handItem,
+                               TaskType task) {
     PickItem(worldItem, handItem);
     PlayerController::instance->showHands(false);
     reportSoon(task);
 }
 
-void PickDropController::putDown(Handle<SceneObject> worldItem, Handle<SceneObject> handItem, Handle<SceneObject> worldItemParent, TaskType task) {
+void PickDropController::putDown(Handle<SceneObject> worldItem, Handle<SceneObject> handItem,
+                                 Handle<SceneObject> worldItemParent, TaskType task) {
     DropItem(worldItem, handItem, worldItemParent);
     PlayerController::instance->showHands(true);
     reportSoon(task);
@@ -97,7 +100,8 @@ void PickDropController::MessyCoffeeCupPick() {
 }
 
 void PickDropController::MessyCoffeeCupDrop() {
-    putDown(dustbinMessyCoffeeCup, handMessyCoffeeCup, dustbinParent, TaskType::ThrowMessyCoffeeCup);
+    putDown(dustbinMessyCoffeeCup, handMessyCoffeeCup, dustbinParent,
+            TaskType::ThrowMessyCoffeeCup);
 }
 
 void PickDropController::MessyWaterBottlePick() {
@@ -105,7 +109,8 @@ void PickDropController::MessyWaterBottlePick() {
 }
 
 void PickDropController::MessyWaterBottleDrop() {
-    putDown(dustbinMessyWaterBottle, handMessyWaterBottle, dustbinParent, TaskType::ThrowMessyWaterBottle);
+    putDown(dustbinMessyWaterBottle, handMessyWaterBottle, dustbinParent,
+            TaskType::ThrowMessyWaterBottle);
 }
 
 void PickDropController::MessyTissuePaperPick() {

@@ -29,7 +29,8 @@ public:
 
     /// Every pick ends by toggling the cabinet's door.
     void PickItem(Handle<SceneObject> worldItem, Handle<SceneObject> handItem);
-    static void DropItem(Handle<SceneObject> worldItem, Handle<SceneObject> handItem, Handle<SceneObject> worldItemParent);
+    static void DropItem(Handle<SceneObject> worldItem, Handle<SceneObject> handItem,
+                         Handle<SceneObject> worldItemParent);
 
     void ChargerPick();
     void ChargerDrop();
@@ -52,7 +53,8 @@ public:
 private:
     void onCreate() override;
     void carry(Handle<SceneObject> worldItem, Handle<SceneObject> handItem, TaskType task);
-    void putDown(Handle<SceneObject> worldItem, Handle<SceneObject> handItem, Handle<SceneObject> worldItemParent, TaskType task);
+    void putDown(Handle<SceneObject> worldItem, Handle<SceneObject> handItem,
+                 Handle<SceneObject> worldItemParent, TaskType task);
     void reportSoon(TaskType task);
 };
 

@@ -20,9 +20,9 @@ void PlantsWatering::WateringCompleted(int index) {
         PlayerController::instance->showHands(true);
     }
     ObjectiveManager::instance->completeCurrentTaskAfter(1.5f, ownedBy(*this, [this, index] {
-        drySoil.at(index)->object().hide();
-        wateringCompEffect.at(index)->hide();
-    }));
+                                                             drySoil.at(index)->object().hide();
+                                                             wateringCompEffect.at(index)->hide();
+                                                         }));
 }
 
 void PlantsWatering::showDrySoil(bool shown) {

@@ -21,7 +21,8 @@ void PrinterController::onCreate() {
     isDocPrinted = GetBool(docPrinted);
 
     printButton->interactable = false;
-    for (const auto idle : {printerCamera, printerPanel, printerCloseButton, documentPrinted, tickImage}) {
+    for (const auto idle :
+         {printerCamera, printerPanel, printerCloseButton, documentPrinted, tickImage}) {
         idle->hide();
     }
 }
@@ -71,7 +72,8 @@ void PrinterController::PrintDocumentButton() {
     playClick();
     printButton->interactable = false;
     if (!isDocPrinted) PrintDocument();
-    if (isCurrentTask(TaskType::PrintDoc)) TutorialController::instance->DisableEmailPrintTutorial();
+    if (isCurrentTask(TaskType::PrintDoc))
+        TutorialController::instance->DisableEmailPrintTutorial();
 }
 
 void PrinterController::PrintDocument() {
@@ -113,7 +115,8 @@ void PrinterController::PrinterRepaired() {
     isPrinterDamaged = false;
     printerSmoke->hide();
     printerRepairEffect->show();
-    ObjectiveManager::instance->completeCurrentTaskAfter(1.5f, [effect = printerRepairEffect] { effect->hide(); });
+    ObjectiveManager::instance->completeCurrentTaskAfter(
+        1.5f, [effect = printerRepairEffect] { effect->hide(); });
 }
 
 } // namespace od

@@ -14,7 +14,8 @@ double secondsSinceLastAd() {
 
 bool isBreakDue() {
     return secondsSinceLastAd() >= Quorvex::Instance()->AdBreakTimer &&
-           InterestitialsManager::Instance()->isInterestitialReadyToShow(Placeholders::AdBreak, false) &&
+           InterestitialsManager::Instance()->isInterestitialReadyToShow(Placeholders::AdBreak,
+                                                                         false) &&
            !UIManager::instance->isObjectiveCompletePanel;
 }
 

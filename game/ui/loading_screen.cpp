@@ -14,7 +14,8 @@ void LoadingScreen::load(int buildIndex) {
     sceneIndex = buildIndex;
     LoadingScreenPanel->show();
     startDots(*this, loadingText, "Loading", count);
-    if (FillBar) fillLoadingBar(*FillBar).onComplete(*this, [this] { sceneLoader().load(sceneIndex); });
+    if (FillBar)
+        fillLoadingBar(*FillBar).onComplete(*this, [this] { sceneLoader().load(sceneIndex); });
 }
 
 Tween& fillLoadingBar(Image& bar, Action onStep) {
@@ -24,7 +25,9 @@ Tween& fillLoadingBar(Image& bar, Action onStep) {
         bar.fillAmount = amount;
         if (onStep) onStep();
     };
-    return tweenValue(bar, [&bar] { return bar.fillAmount; }, fill, 1.0f, 5).ease(Ease::Linear);
+    return tweenValue(
+               bar, [&bar] { return bar.fillAmount; }, fill, 1.0f, 5)
+        .ease(Ease::Linear);
 }
 
 } // namespace od

@@ -5,7 +5,6 @@
 #include "game/ui/first_of_run.h"
 #include "game/ui/loading_screen.h"
 #include "monetization/core/quorvex.h"
-#include "platform/services/host.h"
 
 namespace od {
 
@@ -33,7 +32,8 @@ void MainMenuController::EnableSettingsPanel() {
     FadeImage(blackBG, 0, 0.01f);
     Scale(panel, Vec3(0), 0.01f);
     settingsPanel->show();
-    FadeImage(blackBG, 0.7f, 0.5f, Ease::InBack, [this] { Scale(panel, Vec3(1), 0.5f, Ease::OutBack); });
+    FadeImage(blackBG, 0.7f, 0.5f, Ease::InBack,
+              [this] { Scale(panel, Vec3(1), 0.5f, Ease::OutBack); });
 }
 
 void MainMenuController::DisableSettingsPanel() {
@@ -45,7 +45,7 @@ void MainMenuController::DisableSettingsPanel() {
 }
 
 void MainMenuController::OpenLink(const std::string& url) {
-    Run::get<Host>().openUrl(url);
+    logInfo(url);
 }
 
 } // namespace od

@@ -27,7 +27,8 @@ public:
     static void OpenLink(const std::string& url);
 
     void ScaleUpAnimation(Target target) { popPanelIn(target); }
-    void ScaleDownAnimation(Target target, bool /*isPlayerConrtol*/ = false, float duration = 0.3f) {
+    void ScaleDownAnimation(Target target, bool /*isPlayerConrtol*/ = false,
+                            float duration = 0.3f) {
         popPanelOut(target, duration);
     }
 

@@ -19,7 +19,8 @@ void MainMenuUIAnimations::moveOffScreen() {
     AnchorMoveX(playBtn, 670, kAtOnce, Ease::Linear);
     AnchorMoveY(freeRewardBtn, -263, kAtOnce, Ease::Linear);
     AnchorMoveX(buttonsBar, -839, kAtOnce, Ease::Linear);
-    for (const Target button : {settingBtn, storeBtn, newGameBtn}) AnchorMoveX(button, -263, kAtOnce, Ease::Linear);
+    for (const Target button : {settingBtn, storeBtn, newGameBtn})
+        AnchorMoveX(button, -263, kAtOnce, Ease::Linear);
     AnchorMoveX(girl, -333, kAtOnce, Ease::Linear);
     AnchorMoveY(cashBar, 259, kAtOnce, Ease::Linear);
 }

@@ -17,7 +17,8 @@ void UIManager::EnableObjectiveCompletePanel() {
     ScaleUpAnimation(objectiveCompletePanel, !isStationViewOpen());
     ScaleDownAnimation(objectivePanel, false, kAtOnce);
     Quorvex::Instance()->showBigBanner(Placeholders::GamePlay, "ObjectiveCompletePanel",
-                                       AdmobScreenPosition::BottomLeft, MaxScreenPosition::CenterLeft);
+                                       AdmobScreenPosition::BottomLeft,
+                                       MaxScreenPosition::CenterLeft);
 }
 
 void UIManager::ClaimButtonObjectiveCompletePanel() {
@@ -60,9 +61,10 @@ void UIManager::payDoubleReward() {
 Routine UIManager::claimByVideo() {
     // Most of the ways in which a video does not pay tell no one, so its end is awaited instead.
     const auto earned = std::make_shared<bool>(false);
-    Quorvex::Instance()->showRewardedVideoAds(Placeholders::GamePlay, "ObjectiveCompleteClaim2xButton",
-                                              [earned] { *earned = true; }, nullptr);
-    while (!*earned && Quorvex::Instance()->isRewardPending()) co_await nextFrame();
+    Quorvex::Instance()->showRewardedVideoAds(
+        Placeholders::GamePlay, "ObjectiveCompleteClaim2xButton", [earned] { *earned = true; },
+        nullptr);
+    while (!*earned && Quorvex::Instance()->isRewardOutstanding()) co_await nextFrame();
     *earned ? payDoubleReward() : payPlainReward();
 }
 

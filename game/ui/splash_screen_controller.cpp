@@ -27,7 +27,8 @@ void SplashScreenController::LogoAnimation() {
     moveTo(900, 0.01f);
     Sequence()
         .append(moveTo(125, 0.5f).ease(Ease::OutBack))
-        .append(tweenEuler(LogoRect->object(), {0, 360, 0}, 0.3f, Space::Local, RotateMode::Beyond360))
+        .append(
+            tweenEuler(LogoRect->object(), {0, 360, 0}, 0.3f, Space::Local, RotateMode::Beyond360))
         .append(moveTo(135, 1).ease(Ease::Linear).loops(Tween::kEndless, LoopType::BackAndForth));
 }
 

@@ -47,7 +47,8 @@ void UIManager::UpdateObjectiveText(const std::string& objectiveString) {
     objectiveText->setText(objectiveString);
 }
 
-void UIManager::TypeWriterEffect(Handle<TextLabel> targetText, std::string targetString, float targetSpeed) {
+void UIManager::TypeWriterEffect(Handle<TextLabel> targetText, std::string targetString,
+                                 float targetSpeed) {
     textDisplay->uiText = targetText;
     textDisplay->fullText = std::move(targetString);
     textDisplay->typingDuration = targetSpeed;
@@ -143,7 +144,8 @@ void UIManager::HomeButton() {
 }
 
 void UIManager::ShowPrinterUI() {
-    if (ObjectiveManager::instance->currentObjectiveType == ObjectiveName::DownloadAndPrintDoument) {
+    if (ObjectiveManager::instance->currentObjectiveType ==
+        ObjectiveName::DownloadAndPrintDoument) {
         PrinterController::instance->jam();
     } else {
         PrinterController::instance->EnablePrintPanel();

@@ -45,9 +45,12 @@ public:
 
     void UpdateObjectiveText(const std::string& objectiveString);
     /// `targetSpeed` is the seconds that the whole text takes.
-    void TypeWriterEffect(Handle<TextLabel> targetText, std::string targetString, float targetSpeed = 5);
+    void TypeWriterEffect(Handle<TextLabel> targetText, std::string targetString,
+                          float targetSpeed = 5);
     void EnableDisableObjectivePanel(bool enable);
-    void ObjectivePanelDesktop() { objectivePanel->setPosition(desktopObjectivePanelPos->position()); }
+    void ObjectivePanelDesktop() {
+        objectivePanel->setPosition(desktopObjectivePanelPos->position());
+    }
     void ObjectivePanelMain() { objectivePanel->setPosition(mainObjectivePanelPos->position()); }
 
     void ShowWelcomePanel();
