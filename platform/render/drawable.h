@@ -16,6 +16,8 @@ struct MeshDraw {
     const Material* material;
     Mat4 matrix;
     Color tint;
+
+    bool isTransparent() const { return material->transparent || tint.a < 1; }
 };
 
 /// A component that cameras see.

@@ -45,6 +45,12 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
     assign(std::move(vertices), std::move(indices));
 }
 
+Vec4 Mesh::planeOf(std::size_t firstEntry) const {
+    const Vec3 origin = corner(firstEntry);
+    const Vec3 normal = glm::cross(corner(firstEntry + 2) - origin, corner(firstEntry + 1) - origin);
+    return {normal, -glm::dot(normal, origin)};
+}
+
 void Mesh::assign(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices) {
     const auto dangles = [&](std::uint32_t index) { return index >= vertices.size(); };
     if (indices.size() % 3 != 0 || std::ranges::any_of(indices, dangles)) {

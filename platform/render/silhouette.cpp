@@ -12,11 +12,8 @@ Silhouette::Silhouette(const Mesh& mesh) {
     std::map<Ends, std::size_t> unpaired;
 
     for (std::size_t first = 0; first < mesh.indices().size(); first += 3) {
-        const auto corner = [&](int n) {
-            return mesh.vertices()[mesh.indices()[first + n % 3]].position;
-        };
-        const Vec3 normal = glm::cross(corner(2) - corner(0), corner(1) - corner(0));
-        const Vec4 plane(normal, -glm::dot(normal, corner(0)));
+        const auto corner = [&](int n) { return mesh.corner(first + n % 3); };
+        const Vec4 plane = mesh.planeOf(first);
         for (int n = 0; n < 3; ++n) {
             if (const auto twin = unpaired.extract(ends(corner(n + 1), corner(n)))) {
                 edges_[twin.mapped()].neighbour = plane;

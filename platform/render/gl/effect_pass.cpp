@@ -37,8 +37,8 @@ void main() {
 } // namespace
 
 // The values of `EffectShader` are the mixes of these features.
-EffectPass::EffectPass(Device& device)
-    : device_(device), programs_(kEffectVertex, kEffectFragment, {"BLUR", "DISPLACE"}) {}
+EffectPass::EffectPass(Gpu& gpu)
+    : gpu_(gpu), programs_(kEffectVertex, kEffectFragment, {"BLUR", "DISPLACE"}) {}
 
 std::shared_ptr<RenderTarget> EffectPass::borrow(glm::ivec2 size) {
     size = glm::max(size, 1);
@@ -76,7 +76,7 @@ void EffectPass::fill(glm::ivec2 sourceSize, const EffectMaterial& material) {
     program.set("texel", 1.0f / Vec2(sourceSize));
     program.set("strength", material.strength);
     program.set("phase", float(std::fmod(clocks().gameTime() * 2, 2 * kPi)));
-    device_.draw(*Mesh::quad());
+    gpu_.draw(*Mesh::quad());
 }
 
 void EffectPass::applyEffects(const Camera& camera, RenderTarget& picture) {

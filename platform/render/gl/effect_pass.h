@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
-#include "platform/render/gl/device.h"
+#include "platform/render/gl/gpu.h"
 #include "platform/render/gl/program.h"
 #include "platform/render/gl/render_target.h"
 
@@ -12,7 +12,7 @@ namespace od {
 /// Draws whole images into one another, and lends the temporary ones.
 class EffectPass final : public Blitter {
 public:
-    explicit EffectPass(Device& device);
+    explicit EffectPass(Gpu& gpu);
 
     std::shared_ptr<RenderTexture> temporary(glm::ivec2 size) override { return borrow(size); }
     std::shared_ptr<RenderTarget> borrow(glm::ivec2 size);
@@ -34,7 +34,7 @@ private:
 
     void fill(glm::ivec2 sourceSize, const EffectMaterial& material);
 
-    Device& device_;
+    Gpu& gpu_;
     ProgramVariants programs_;
     std::vector<Temporary> temporaries_;
     const RenderTexture* lastDestination_ = nullptr;

@@ -14,24 +14,19 @@ Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attr
     }
 }
 
-void Geometry::uploadBytes(std::span<const std::byte> vertices,
-                           std::span<const std::uint32_t> indices) {
-    const GLenum usage = indexCount_ == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
-    glBindVertexArray(array_);
+void Geometry::upload(std::span<const std::byte> vertices) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
-    indexCount_ = indices.size();
+    glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(),
+                 std::exchange(usage_, GL_STREAM_DRAW));
 }
 
-void Geometry::draw(FrameStatistics& statistics, std::size_t firstIndex,
-                    std::size_t indexCount) const {
-    if (indexCount == 0) return;
+void Geometry::draw(std::span<const std::uint32_t> indices, FrameStatistics& statistics) const {
+    if (indices.empty()) return;
     glBindVertexArray(array_);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
     ++statistics.drawCalls;
-    statistics.triangles += int(indexCount / 3);
+    statistics.triangles += int(indices.size() / 3);
 }
 
 } // namespace od

@@ -17,27 +17,27 @@ struct Attribute {
     GLenum type = GL_FLOAT;
 };
 
-/// Indexed triangles in the GPU's memory.
+/// Vertices in the GPU's memory.
 class Geometry {
 public:
     /// The attributes take the locations 0, 1, 2 and so on.
     Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
 
     template <class Vertex>
-    void upload(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices) {
-        uploadBytes(std::as_bytes(std::span(vertices)), indices);
+    void setVertices(const std::vector<Vertex>& vertices) {
+        upload(std::as_bytes(std::span(vertices)));
     }
 
-    void draw(FrameStatistics& statistics) const { draw(statistics, 0, indexCount_); }
-    void draw(FrameStatistics& statistics, std::size_t firstIndex, std::size_t indexCount) const;
+    /// Three indices to a triangle.
+    void draw(std::span<const std::uint32_t> indices, FrameStatistics& statistics) const;
 
 private:
-    void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    void upload(std::span<const std::byte> vertices);
 
     GlVertexArray array_;
     GlBuffer vertices_;
     GlBuffer indices_;
-    std::size_t indexCount_ = 0;
+    GLenum usage_ = GL_STATIC_DRAW;
 };
 
 } // namespace od

@@ -27,7 +27,7 @@ public:
     }
 
     void draw() override {
-        device_.beginFrame();
+        gpu_.beginFrame();
         effects_.trim();
         ui().paint(drawList_);
         if (drawList_.coversScreen() || Camera::live().empty()) {
@@ -53,7 +53,7 @@ public:
         return picture;
     }
 
-    FrameStatistics statistics() const override { return device_.statistics; }
+    FrameStatistics statistics() const override { return gpu_.statistics; }
 
 private:
     void drawWorld() {
@@ -87,28 +87,30 @@ private:
             if (!camera.cullingMask.contains(drawable->object().layer)) continue;
             drawable->collect(camera.object().rotation(), draws_);
         }
-        const View carried(View::Of::ViewModel, camera, draws_);
-        const View world(View::Of::World, camera, draws_);
-        shadows_.prepare(world, draws_);
+        carried_.look(camera, draws_);
+        world_.look(camera, draws_);
+        shadows_.prepare(world_, draws_);
 
         offscreen_ ? offscreen_->bind() : bindWindow();
         clearTarget(clearMode, camera.background);
-        meshes_.drawOpaque(carried);
-        meshes_.drawOpaque(world);
-        shadows_.draw(world);
-        meshes_.drawTransparent(world);
-        outlines_.draw(world, offscreen_ ? offscreen_->size() : screen().size);
-        meshes_.drawTransparent(carried);
+        meshes_.drawOpaque(carried_);
+        meshes_.drawOpaque(world_);
+        shadows_.draw(world_);
+        meshes_.drawTransparent(world_);
+        outlines_.draw(world_, offscreen_ ? offscreen_->size() : screen().size);
+        meshes_.drawTransparent(carried_);
     }
 
-    Device device_;
-    EffectPass effects_{device_};
-    MeshPass meshes_{device_};
-    ShadowPass shadows_{device_, effects_};
-    OutlinePass outlines_{device_};
-    UiPass ui_{device_};
+    Gpu gpu_;
+    EffectPass effects_{gpu_};
+    MeshPass meshes_{gpu_};
+    ShadowPass shadows_{gpu_, effects_};
+    OutlinePass outlines_{gpu_};
+    UiPass ui_{gpu_};
     std::optional<RenderTarget> offscreen_;
     std::vector<MeshDraw> draws_;
+    View world_{View::Of::World};
+    View carried_{View::Of::ViewModel};
     DrawList drawList_;
 };
 

@@ -74,7 +74,7 @@ unsigned featuresOf(const MeshDraw& draw) {
     if (material.texture) features |= kTextured;
     if (!material.unlit) features |= material.lightMap ? kLightMapped : kLit;
     if (fog().enabled) features |= kFogged;
-    if (isTransparent(draw)) features |= kBlended;
+    if (draw.isTransparent()) features |= kBlended;
     return features;
 }
 
@@ -102,8 +102,8 @@ bool isOutlined(const SceneObject& object) {
 
 } // namespace
 
-MeshPass::MeshPass(Device& device)
-    : device_(device),
+MeshPass::MeshPass(Gpu& gpu)
+    : gpu_(gpu),
       programs_(kMeshVertex, kMeshFragment,
                 {"TEXTURED", "LIGHT_MAPPED", "LIT", "FOGGED", "BLENDED"}) {}
 
@@ -119,25 +119,26 @@ void MeshPass::drawTransparent(const View& view) {
     drawAll(view, view.transparent);
 }
 
-void MeshPass::drawAll(const View& view, const std::vector<const MeshDraw*>& draws) {
+void MeshPass::drawAll(const View& view, const std::vector<View::Item>& items) {
     glEnable(GL_DEPTH_TEST);
     glDepthRangef(view.depthRange.x, view.depthRange.y);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
-    for (const MeshDraw* each : draws) draw(view, *each);
+    for (const View::Item& item : items) draw(view, item);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
 }
 
-void MeshPass::draw(const View& view, const MeshDraw& draw) {
+void MeshPass::draw(const View& view, const View::Item& item) {
+    const MeshDraw& draw = *item.draw;
     const Material& material = *draw.material;
     const unsigned features = featuresOf(draw);
     const Program& program = programs_.use(features);
     program.set("toClip", view.worldToClip * draw.matrix);
     program.set("tint", material.color * draw.tint);
-    if (features & kTextured) device_.bind(*material.texture, 0, Sampling::World);
+    if (features & kTextured) gpu_.bind(*material.texture, 0, Sampling::World);
     if (features & kLightMapped) {
-        device_.bind(*material.lightMap, 1, Sampling::Plain);
+        gpu_.bind(*material.lightMap, 1, Sampling::Plain);
         program.set("lightMap", 1);
     }
     if (features & kLit) setLighting(program, draw.matrix);
@@ -146,7 +147,7 @@ void MeshPass::draw(const View& view, const MeshDraw& draw) {
     setCapability(GL_STENCIL_TEST, isOutlined(*draw.object));
     setCapability(GL_CULL_FACE, !material.doubleSided);
     glFrontFace(glm::determinant(glm::mat3(draw.matrix)) < 0 ? GL_CW : GL_CCW);
-    device_.draw(*draw.mesh);
+    gpu_.draw(*draw.mesh, std::span(view.indices).subspan(item.firstIndex, item.indexCount));
 }
 
 } // namespace od

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "platform/render/gl/device.h"
+#include "platform/render/gl/gpu.h"
 #include "platform/render/gl/program.h"
-#include "platform/render/gl/view.h"
+#include "platform/render/view.h"
 
 namespace od {
 
 /// Draws meshes with their materials, and marks the outlined ones in the stencil buffer.
 class MeshPass {
 public:
-    explicit MeshPass(Device& device);
+    explicit MeshPass(Gpu& gpu);
 
     void drawOpaque(const View& view);
     void drawTransparent(const View& view);
 
 private:
-    void drawAll(const View& view, const std::vector<const MeshDraw*>& draws);
-    void draw(const View& view, const MeshDraw& draw);
+    void drawAll(const View& view, const std::vector<View::Item>& items);
+    void draw(const View& view, const View::Item& item);
 
-    Device& device_;
+    Gpu& gpu_;
     ProgramVariants programs_;
 };
 

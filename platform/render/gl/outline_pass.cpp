@@ -36,8 +36,8 @@ bool clipToNear(Vec4& from, Vec4& to, float nearClip) {
 
 } // namespace
 
-OutlinePass::OutlinePass(Device& device)
-    : device_(device),
+OutlinePass::OutlinePass(Gpu& gpu)
+    : gpu_(gpu),
       programs_(kOutlineVertex, kOutlineFragment, {}),
       geometry_(sizeof(Vertex), {{offsetof(Vertex, position), 3}, {offsetof(Vertex, stroke), 3}}) {}
 
@@ -51,8 +51,8 @@ void OutlinePass::draw(const View& view, const Outline& outline) {
     vertices_.clear();
     indices_.clear();
     reach_ = outline.width * 2 * halfSize_.y + 0.5f;
-    for (const MeshDraw* draw : view.opaque) {
-        if (draw->object->isWithin(outline.subject())) addSilhouette(view, *draw);
+    for (const View::Item& item : view.opaque) {
+        if (item.draw->object->isWithin(outline.subject())) addSilhouette(view, *item.draw);
     }
     if (indices_.empty()) return;
 
@@ -63,8 +63,8 @@ void OutlinePass::draw(const View& view, const Outline& outline) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    geometry_.upload(vertices_, indices_);
-    geometry_.draw(device_.statistics);
+    geometry_.setVertices(vertices_);
+    geometry_.draw(indices_, gpu_.statistics);
     glDisable(GL_STENCIL_TEST);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/render/gl/device.h"
+#include "platform/render/gl/gpu.h"
 #include "platform/render/gl/program.h"
-#include "platform/render/gl/view.h"
+#include "platform/render/view.h"
 #include "platform/render/outline.h"
 #include "platform/render/silhouette.h"
 
@@ -12,7 +12,7 @@ namespace od {
 /// keep the strokes off the meshes themselves, so only the outer line remains.
 class OutlinePass {
 public:
-    explicit OutlinePass(Device& device);
+    explicit OutlinePass(Gpu& gpu);
 
     void draw(const View& view, glm::ivec2 targetSize);
 
@@ -32,7 +32,7 @@ private:
     void addSilhouette(const View& view, const MeshDraw& draw);
     void addStroke(Vec3 from, Vec3 to);
 
-    Device& device_;
+    Gpu& gpu_;
     ProgramVariants programs_;
     Geometry geometry_;
     WeakCache<CachedSilhouette> silhouettes_;

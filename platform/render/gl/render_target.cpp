@@ -1,7 +1,7 @@
 #include "platform/render/gl/render_target.h"
 
 #include "platform/core/screen.h"
-#include "platform/render/gl/device.h"
+#include "platform/render/gl/gpu.h"
 
 namespace od {
 

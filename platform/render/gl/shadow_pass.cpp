@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/environment.h"
+#include "platform/render/frustum.h"
 #include "platform/render/quality_settings.h"
 
 namespace od {
@@ -49,8 +50,8 @@ int shadowResolutionAt(float remoteness) {
 
 } // namespace
 
-ShadowPass::ShadowPass(Device& device, EffectPass& effects)
-    : device_(device),
+ShadowPass::ShadowPass(Gpu& gpu, EffectPass& effects)
+    : gpu_(gpu),
       effects_(effects),
       programs_(kShadowVertex, kShadowFragment, {"ON_GROUND"}) {}
 
@@ -67,7 +68,7 @@ void ShadowPass::prepare(const View& view, const std::vector<MeshDraw>& draws) {
         Flattened source = flatten(*caster, draws);
         Bounds area;
         for (const auto& [mesh, matrix] : source) area.include(mesh->bounds().transformed(matrix));
-        if (!view.frustum.mayContain(area, quality.shadowNearPlaneOffset)) continue;
+        if (!Frustum(view.worldToClip).mayContain(area, quality.shadowNearPlaneOffset)) continue;
 
         const float remoteness = distance / quality.shadowDistance;
         const int resolution = shadowResolutionAt(remoteness);
@@ -90,7 +91,7 @@ ShadowPass::Flattened ShadowPass::flatten(const ShadowCaster& caster,
 
     Flattened flattened;
     for (const MeshDraw& draw : draws) {
-        if (isTransparent(draw) || !draw.object->isWithin(caster.object())) continue;
+        if (draw.isTransparent() || !draw.object->isWithin(caster.object())) continue;
         flattened.emplace_back(draw.mesh, toGround * draw.matrix);
     }
     return flattened;
@@ -111,7 +112,7 @@ void ShadowPass::paint(Shadow& shadow, const Bounds& area, int resolution) {
     const Program& program = programs_.use(kFlattening);
     for (const auto& [mesh, matrix] : shadow.source) {
         program.set("toClip", groundToClip * matrix);
-        device_.draw(*mesh);
+        gpu_.draw(*mesh);
     }
 
     if (!shadow.image || shadow.image->size().x != resolution) {
@@ -128,7 +129,7 @@ void ShadowPass::draw(const View& view) {
         program.set("toClip", view.worldToClip * shadow->placement);
         program.set("opacity", shadow->opacity);
         shadow->image->bindPicture();
-        device_.draw(*Mesh::quad());
+        gpu_.draw(*Mesh::quad());
     }
 }
 

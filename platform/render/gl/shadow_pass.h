@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/effect_pass.h"
-#include "platform/render/gl/view.h"
+#include "platform/render/view.h"
 #include "platform/render/shadow_caster.h"
 
 namespace od {
@@ -10,7 +10,7 @@ namespace od {
 /// when they move. A shadow then costs one quad on the ground, and no other pixel pays for it.
 class ShadowPass {
 public:
-    ShadowPass(Device& device, EffectPass& effects);
+    ShadowPass(Gpu& gpu, EffectPass& effects);
 
     /// Brings the images up to date, which changes the bound target.
     void prepare(const View& view, const std::vector<MeshDraw>& draws);
@@ -31,7 +31,7 @@ private:
     static Flattened flatten(const ShadowCaster& caster, const std::vector<MeshDraw>& draws);
     void paint(Shadow& shadow, const Bounds& area, int resolution);
 
-    Device& device_;
+    Gpu& gpu_;
     EffectPass& effects_;
     ProgramVariants programs_;
     WeakCache<Shadow> shadows_;

@@ -39,8 +39,8 @@ void main() {
 } // namespace
 
 // The values of `UiShading` are the mixes of these features.
-UiPass::UiPass(Device& device)
-    : device_(device),
+UiPass::UiPass(Gpu& gpu)
+    : gpu_(gpu),
       programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH"}),
       geometry_(sizeof(UiVertex), {{offsetof(UiVertex, position), 2},
                                    {offsetof(UiVertex, color), 4, GL_UNSIGNED_BYTE},
@@ -48,23 +48,16 @@ UiPass::UiPass(Device& device)
                                    {offsetof(UiVertex, edge), 2}}) {}
 
 void UiPass::draw(const DrawList& list) {
-    indices_.clear();
-    for (const DrawList::Batch& batch : list.batches()) {
-        indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
-    }
-    geometry_.upload(list.vertices, indices_);
-
+    geometry_.setVertices(list.vertices);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    std::size_t first = 0;
     for (const DrawList::Batch& batch : list.batches()) {
         programs_.use(unsigned(batch.shading)).set("screenSize", Vec2(screen().size));
         if (batch.texture) {
             const bool glyphs = batch.shading == UiShading::Glyph;
-            device_.bind(*batch.texture, 0, glyphs ? Sampling::Plain : Sampling::Mipmapped);
+            gpu_.bind(*batch.texture, 0, glyphs ? Sampling::Plain : Sampling::Mipmapped);
         }
-        geometry_.draw(device_.statistics, first, batch.indices.size());
-        first += batch.indices.size();
+        geometry_.draw(batch.indices, gpu_.statistics);
     }
 }
 

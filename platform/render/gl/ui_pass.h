@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/gl/device.h"
+#include "platform/render/gl/gpu.h"
 #include "platform/render/gl/program.h"
 #include "platform/ui/draw_list.h"
 
@@ -9,15 +9,14 @@ namespace od {
 /// Draws the UI over the window, at the screen's full size.
 class UiPass {
 public:
-    explicit UiPass(Device& device);
+    explicit UiPass(Gpu& gpu);
 
     void draw(const DrawList& list);
 
 private:
-    Device& device_;
+    Gpu& gpu_;
     ProgramVariants programs_;
     Geometry geometry_;
-    std::vector<std::uint32_t> indices_;
 };
 
 } // namespace od

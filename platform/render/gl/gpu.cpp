@@ -1,4 +1,4 @@
-#include "platform/render/gl/device.h"
+#include "platform/render/gl/gpu.h"
 
 #include <bit>
 #include <cstring>
@@ -20,14 +20,14 @@ void setPlainSampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Device::MeshCopy::MeshCopy()
+Gpu::MeshCopy::MeshCopy()
     : geometry(sizeof(MeshVertex), {{offsetof(MeshVertex, position), 3},
                                     {offsetof(MeshVertex, color), 4, GL_UNSIGNED_BYTE},
                                     {offsetof(MeshVertex, uv), 2},
                                     {offsetof(MeshVertex, lightMapUv), 2},
                                     {offsetof(MeshVertex, normal), 3}}) {}
 
-Device::Device() {
+Gpu::Gpu() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (std::strstr(extensions, "GL_EXT_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy_);
@@ -36,21 +36,21 @@ Device::Device() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-void Device::beginFrame() {
+void Gpu::beginFrame() {
     statistics = {};
     meshes_.dropOrphans();
     textures_.dropOrphans();
 }
 
-void Device::draw(const Mesh& mesh) {
+void Gpu::draw(const Mesh& mesh, std::span<const std::uint32_t> indices) {
     MeshCopy& copy = meshes_[mesh];
     if (std::exchange(copy.version, mesh.version()) != mesh.version()) {
-        copy.geometry.upload(mesh.vertices(), mesh.indices());
+        copy.geometry.setVertices(mesh.vertices());
     }
-    copy.geometry.draw(statistics);
+    copy.geometry.draw(indices, statistics);
 }
 
-void Device::bind(Texture& texture, int unit, Sampling sampling) {
+void Gpu::bind(Texture& texture, int unit, Sampling sampling) {
     TextureCopy& copy = textures_[texture];
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -59,7 +59,7 @@ void Device::bind(Texture& texture, int unit, Sampling sampling) {
     if (filter != copy.filter) apply(filter, copy);
 }
 
-void Device::upload(Texture& texture, TextureCopy& copy) {
+void Gpu::upload(Texture& texture, TextureCopy& copy) {
     const std::optional<Texture::Rows> changes = texture.takeChanges();
     if (copy.longerSide > 0 && !changes) return;
 
@@ -81,7 +81,7 @@ void Device::upload(Texture& texture, TextureCopy& copy) {
     texture.releasePixels();
 }
 
-Device::Filter Device::filterFor(Sampling sampling, int longerSide) const {
+Gpu::Filter Gpu::filterFor(Sampling sampling, int longerSide) const {
     if (sampling != Sampling::World) return {.mipmapped = sampling == Sampling::Mipmapped};
 
     const QualitySettings& quality = qualitySettings();
@@ -92,7 +92,7 @@ Device::Filter Device::filterFor(Sampling sampling, int longerSide) const {
             .anisotropy = anisotropic ? anisotropy_ : 1};
 }
 
-void Device::apply(const Filter& filter, TextureCopy& copy) const {
+void Gpu::apply(const Filter& filter, TextureCopy& copy) const {
     if (filter.mipmapped && !std::exchange(copy.hasMipmaps, true)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
         glGenerateMipmap(GL_TEXTURE_2D);

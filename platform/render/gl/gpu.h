@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/render/gl/geometry.h"
-#include "platform/render/gl/weak_cache.h"
+#include "platform/render/weak_cache.h"
 #include "platform/render/mesh.h"
 
 namespace od {
@@ -15,11 +15,11 @@ enum class Sampling {
 };
 
 /// What the passes share: the GPU's copies of meshes and textures, and the frame's figures.
-class Device {
+class Gpu {
 public:
     FrameStatistics statistics;
 
-    Device();
+    Gpu();
 
     /// Resets the figures, and frees the copies of what no longer exists.
     void beginFrame();
@@ -27,7 +27,9 @@ public:
     /// Both bring the copy up to date first. A mesh's attributes are its position, colour,
     /// coordinates, light-map coordinates and normal.
     void bind(Texture& texture, int unit, Sampling sampling);
-    void draw(const Mesh& mesh);
+    void draw(const Mesh& mesh) { draw(mesh, mesh.indices()); }
+    /// Only these of its triangles.
+    void draw(const Mesh& mesh, std::span<const std::uint32_t> indices);
 
 private:
     struct MeshCopy {

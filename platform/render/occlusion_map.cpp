@@ -1,0 +1,96 @@
+#include "platform/render/occlusion_map.h"
+
+namespace od {
+namespace {
+
+/// Keeps a surface from hiding what lies flat on it, itself included.
+constexpr float kOcclusionSlack = 1.02f;
+
+/// Positive beyond the near plane.
+float pastNearPlane(Vec4 clip) {
+    return clip.z + clip.w;
+}
+
+/// The first cell whose middle is at `position` or after it.
+int cellFrom(float position, int count) {
+    return int(std::ceil(clamp01((position - 0.5f) / float(count)) * float(count)));
+}
+
+} // namespace
+
+Vec3 OcclusionMap::toCells(Vec4 clip) {
+    const float nearness = 1 / clip.w;
+    return {(Vec2(clip) * nearness + 1.0f) * (Vec2(kSize) / 2.0f), nearness};
+}
+
+void OcclusionMap::addOccluder(const std::array<Vec4, 3>& triangle) {
+    std::array<Vec3, 4> polygon;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Vec4 from = triangle[i];
+        const Vec4 to = triangle[(i + 1) % 3];
+        const float a = pastNearPlane(from);
+        const float b = pastNearPlane(to);
+        if (a > 0) polygon[count++] = toCells(from);
+        if ((a > 0) != (b > 0)) polygon[count++] = toCells(extrapolate(from, to, a / (a - b)));
+    }
+    if (count >= 3) fill(std::span(polygon).first(count));
+}
+
+void OcclusionMap::fill(std::span<const Vec3> polygon) {
+    Bounds box;
+    for (const Vec3& point : polygon) box.include(point);
+    if (box.max.x < 0 || box.min.x > kSize.x) return;
+
+    for (int y = cellFrom(box.min.y, kSize.y), end = cellFrom(box.max.y, kSize.y); y < end; ++y) {
+        const float middle = float(y) + 0.5f;
+        Vec3 left = box.max;
+        Vec3 right = box.min;
+        Vec3 from = polygon.back();
+        for (const Vec3& to : polygon) {
+            if ((from.y <= middle) != (to.y <= middle)) {
+                const Vec3 crossing = extrapolate(from, to, (middle - from.y) / (to.y - from.y));
+                if (crossing.x <= left.x) left = crossing;
+                if (crossing.x >= right.x) right = crossing;
+            }
+            from = to;
+        }
+
+        const float slope = (right.z - left.z) / (right.x - left.x);
+        const float atFirstCell = left.z + (0.5f - left.x) * slope;
+        float* row = &nearness_[y * kSize.x];
+        for (int x = cellFrom(left.x, kSize.x), last = cellFrom(right.x, kSize.x); x < last; ++x) {
+            row[x] = std::max(row[x], atFirstCell + float(x) * slope);
+        }
+    }
+}
+
+bool OcclusionMap::mayShow(const Bounds& bounds, const Mat4& toClip) const {
+    const Vec4 origin = toClip * Vec4(bounds.min, 1);
+    const Vec3 size = bounds.size();
+    Bounds seen;
+    int behind = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec4 clip = origin;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (corner >> axis & 1) clip += toClip[axis] * size[axis];
+        }
+        pastNearPlane(clip) > 0 ? seen.include(toCells(clip)) : void(++behind);
+    }
+    if (behind > 0) return behind < 8;
+
+    // A cell wider each way, since the map knows only the middles of its cells.
+    const int left = cellFrom(seen.min.x - 1, kSize.x);
+    const int right = cellFrom(seen.max.x + 1, kSize.x);
+    const float nearest = seen.max.z * kOcclusionSlack;
+    for (int y = cellFrom(seen.min.y - 1, kSize.y), end = cellFrom(seen.max.y + 1, kSize.y); y < end;
+         ++y) {
+        const float* row = &nearness_[y * kSize.x];
+        if (std::any_of(row + left, row + right, [&](float cell) { return cell < nearest; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace od

@@ -1,0 +1,122 @@
+#include "platform/render/view.h"
+
+#include "platform/render/frustum.h"
+
+namespace od {
+namespace {
+
+constexpr float kViewModelNearClip = 0.01f;
+constexpr float kViewModelDepth = 0.02f;
+
+/// Tells which triangles of a draw an eye sees.
+class Facing {
+public:
+    Facing(const MeshDraw& draw, Vec3 eye)
+        : eye_(glm::inverse(draw.matrix) * Vec4(eye, 1)), always_(draw.material->doubleSided) {}
+
+    bool shows(const MeshClusters::Triangle& triangle) const {
+        return always_ || glm::dot(triangle.plane, eye_) > 0;
+    }
+
+private:
+    Vec4 eye_;
+    bool always_;
+};
+
+} // namespace
+
+View::View(Of subject)
+    : depthRange(subject == Of::World ? Vec2(kViewModelDepth, 1) : Vec2(0, kViewModelDepth)),
+      subject_(subject) {}
+
+void View::look(const Camera& camera, const std::vector<MeshDraw>& draws) {
+    eye = camera.object().position();
+    nearClip = subject_ == Of::World ? camera.nearClip : kViewModelNearClip;
+    worldToClip = camera.projection(nearClip) * camera.view();
+    clustered_.dropOrphans();
+    gather(draws);
+
+    occlusion_.clear();
+    for (const Item& item : opaque) addOccluders(*item.draw);
+    indices.clear();
+    for (std::vector<Item>* items : {&opaque, &transparent}) {
+        for (Item& item : *items) chooseTriangles(item);
+        std::erase_if(*items, [](const Item& item) { return item.indexCount == 0; });
+    }
+}
+
+void View::gather(const std::vector<MeshDraw>& draws) {
+    opaque.clear();
+    transparent.clear();
+    const Frustum frustum(worldToClip);
+    for (const MeshDraw& draw : draws) {
+        const bool carried = draw.object->layer == Layer::ViewModel;
+        if (carried != (subject_ == Of::ViewModel) || draw.tint.a <= 0) continue;
+        const Bounds bounds = draw.mesh->bounds().transformed(draw.matrix);
+        if (!frustum.mayContain(bounds)) continue;
+        (draw.isTransparent() ? transparent : opaque)
+            .push_back({&draw, glm::distance(bounds.center(), eye)});
+    }
+    std::ranges::stable_sort(opaque, std::less(), &Item::distance);
+    std::ranges::stable_sort(transparent, std::greater(), &Item::distance);
+}
+
+const MeshClusters& View::clustersOf(const Mesh& mesh) {
+    Clustered& cached = clustered_[mesh];
+    if (std::exchange(cached.meshVersion, mesh.version()) != mesh.version()) {
+        cached.clusters.emplace(mesh);
+    }
+    return *cached.clusters;
+}
+
+void View::addOccluders(const MeshDraw& draw) {
+    const Mat4 toClip = worldToClip * draw.matrix;
+    const Frustum frustum(toClip);
+    const Facing facing(draw, eye);
+    for (const auto& [bounds, triangles] : clustersOf(*draw.mesh).occluders) {
+        if (!facing.shows(triangles[0]) || !frustum.mayContain(bounds)) continue;
+        std::array<Vec4, 3> corners;
+        std::ranges::transform(triangles[0].corners, corners.begin(), [&](std::uint32_t index) {
+            return toClip * Vec4(draw.mesh->vertices()[index].position, 1);
+        });
+        occlusion_.addOccluder(corners);
+    }
+}
+
+void View::chooseTriangles(Item& item) {
+    const MeshDraw& draw = *item.draw;
+    if (!occlusion_.mayShow(draw.mesh->bounds(), worldToClip * draw.matrix)) return;
+
+    item.firstIndex = indices.size();
+    if (draw.isTransparent()) {
+        // Whole, since the order of its triangles shows.
+        indices.insert(indices.end(), draw.mesh->indices().begin(), draw.mesh->indices().end());
+    } else {
+        // Walls and floors go last, when what stands before them has saved their pixels' shading.
+        const MeshClusters& clusters = clustersOf(*draw.mesh);
+        chooseAmong(clusters.details, draw);
+        chooseAmong(clusters.occluders, draw);
+    }
+    item.indexCount = indices.size() - item.firstIndex;
+}
+
+void View::chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, const MeshDraw& draw) {
+    if (clusters.empty()) return;
+    const Mat4 toClip = worldToClip * draw.matrix;
+    const Frustum frustum(toClip);
+    const Facing facing(draw, eye);
+    const auto shows = [&](const MeshClusters::Triangle& each) { return facing.shows(each); };
+    for (const auto& [bounds, triangles] : clusters) {
+        auto triangle = std::ranges::find_if(triangles, shows);
+        if (triangle == triangles.end() || !frustum.mayContain(bounds) ||
+            !occlusion_.mayShow(bounds, toClip)) {
+            continue;
+        }
+        for (; triangle != triangles.end(); ++triangle) {
+            if (!shows(*triangle)) continue;
+            for (const std::uint32_t corner : triangle->corners) indices.push_back(corner);
+        }
+    }
+}
+
+} // namespace od

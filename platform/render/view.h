@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/camera.h"
+#include "platform/render/drawable.h"
+#include "platform/render/mesh_clusters.h"
+#include "platform/render/occlusion_map.h"
+#include "platform/render/weak_cache.h"
+
+namespace od {
+
+/// What a camera sees of the world, or of its view model. A software rasteriser pays dearly for
+/// each triangle, so those that are out of view, turned away or behind a wall are left out here.
+class View {
+public:
+    enum class Of { World, ViewModel };
+
+    /// A mesh that is in sight, and which of `indices` are its triangles that may show.
+    struct Item {
+        const MeshDraw* draw;
+        float distance = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+
+    Vec3 eye{0};
+    float nearClip = 0;
+    Mat4 worldToClip{1};
+    /// The view model has the nearest share of the depth buffer, so it needs no clear of its own.
+    const Vec2 depthRange;
+
+    /// The opaque from near to far, the transparent from far to near.
+    std::vector<Item> opaque;
+    std::vector<Item> transparent;
+    std::vector<std::uint32_t> indices;
+
+    explicit View(Of subject);
+
+    /// The items then point into `draws`.
+    void look(const Camera& camera, const std::vector<MeshDraw>& draws);
+
+private:
+    struct Clustered {
+        std::optional<MeshClusters> clusters;
+        std::uint32_t meshVersion = 0;
+    };
+
+    void gather(const std::vector<MeshDraw>& draws);
+    const MeshClusters& clustersOf(const Mesh& mesh);
+    void addOccluders(const MeshDraw& draw);
+    void chooseTriangles(Item& item);
+    void chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, const MeshDraw& draw);
+
+    Of subject_;
+    WeakCache<Clustered> clustered_;
+    OcclusionMap occlusion_;
+};
+
+} // namespace od
