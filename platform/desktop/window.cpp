@@ -63,7 +63,9 @@ Window::Video::~Video() {
 
 Window& Window::open(WindowMode mode) {
     Window& window = Run::provide<Window>(mode);
-    provideGlRenderer();
+    const Renderer& renderer = provideGlRenderer();
+    // Nearly free on a GPU, while it triples a software rasteriser's frame.
+    if (renderer.isAccelerated() && mode != WindowMode::Offscreen) qualitySettings().antiAliasing = 4;
     return window;
 }
 

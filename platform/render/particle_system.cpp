@@ -1,6 +1,7 @@
 #include "platform/render/particle_system.h"
 
 #include "platform/core/clocks.h"
+#include "platform/physics/physics.h"
 
 namespace od {
 
@@ -60,6 +61,13 @@ void ParticleSystem::fly(Particle& particle, float seconds) {
     const Vec3 pull = kDown * gravity * seconds;
     const Vec3 step = (particle.velocity + pull / 2.0f) * seconds;
     particle.age += seconds;
+    if (collides) {
+        const Ray path{particle.position, normalizedOrZero(step)};
+        if (const auto hit = physics().raycast(path, glm::length(step), {.triggers = false})) {
+            hits_.emplace_back(hit->collider->object());
+            particle.age = particle.lifetime;
+        }
+    }
     particle.position += step;
     particle.velocity += pull;
 }

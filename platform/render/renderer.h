@@ -23,6 +23,8 @@ public:
     virtual void finish() = 0;
     /// Draws afresh, and gives the picture.
     virtual Bitmap capture() = 0;
+    /// False when the processor does the drawing.
+    virtual bool isAccelerated() const = 0;
     /// Of the last picture.
     virtual FrameStatistics statistics() const = 0;
 };

@@ -53,6 +53,11 @@ public:
         return picture;
     }
 
+    bool isAccelerated() const override {
+        const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return !name.starts_with("llvmpipe") && !name.starts_with("softpipe");
+    }
+
     FrameStatistics statistics() const override { return gpu_.statistics; }
 
 private:

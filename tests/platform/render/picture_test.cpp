@@ -1,0 +1,208 @@
+#include "platform/core/screen.h"
+#include "platform/desktop/window.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/image_effect.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/outline.h"
+#include "platform/render/quality_settings.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shadow_caster.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/elements.h"
+#include "tests/support/engine_test.h"
+
+namespace od {
+namespace {
+
+constexpr Vec3 kRed{1, 0, 0};
+constexpr Vec3 kGreen{0, 1, 0};
+constexpr Vec3 kBlue{0, 0, 1};
+
+/// A camera at the origin before a black background. At a distance of 1, a metre is 100 pixels.
+class Picture : public EngineTest {
+protected:
+    Picture() {
+        screen().size = {200, 200};
+        Window::open(WindowMode::Offscreen);
+        camera.fieldOfView = 90;
+    }
+
+    static SceneObject& card(Vec3 position, float size, Vec3 rgb, Material material = {}) {
+        material.color = {rgb.r, rgb.g, rgb.b};
+        material.unlit = !material.lightMap;
+        SceneObject& object = createObject("Card");
+        object.add<MeshRenderer>().parts = {{Mesh::quad(), std::make_shared<Material>(material)}};
+        object.setPosition(position);
+        object.setLocalScale(Vec3(size));
+        return object;
+    }
+
+    /// Alternate columns are black and white.
+    static std::shared_ptr<Texture> stripes(int count) {
+        Bitmap bitmap = Bitmap::blank({count, count});
+        for (std::size_t i = 0; i < bitmap.bytes.size(); ++i) bitmap.bytes[i] = i / 4 % 2 * 255;
+        return std::make_shared<Texture>(bitmap);
+    }
+
+    static Bitmap shot() { return Run::get<Renderer>().capture(); }
+    static int triangles() { return Run::get<Renderer>().statistics().triangles; }
+    static Vec3 pixel(const Bitmap& bitmap, int x, int y = 100) {
+        const std::uint8_t* bytes = bitmap.at({x, y});
+        return Vec3(bytes[0], bytes[1], bytes[2]) / 255.0f;
+    }
+    static Vec3 pixel(int x = 100, int y = 100) { return pixel(shot(), x, y); }
+
+    Camera& camera = createObject("Camera").add<Camera>();
+};
+
+TEST_F(Picture, SurfacesShowTheirLightTheirOrderAndTheFog) {
+    const auto dim = std::make_shared<Texture>(Bitmap{{1, 1}, PixelFormat::Rgba, {64, 64, 64, 255}});
+    card({1, 1, 2}, 1, kRed, {.lightMap = dim});
+    card({-1, 1, 2}, 1, kGreen).setEuler({0, 180, 0});
+    card({0, -1, 2}, 1, kGreen);
+    auto& glass = createObject("Glass").add<SpriteRenderer>();
+    glass.object().setPosition({0, -0.5f, 1});
+    glass.color = {0, 0, 1, 0.5f};
+
+    EXPECT_THAT(pixel(150, 50), IsNear(kRed / 2.0f, 0.01f));
+    EXPECT_EQ(pixel(50, 50), Vec3(0));
+    EXPECT_THAT(pixel(100, 150), IsNear(Vec3(0, 0.5f, 0.5f), 0.01f));
+
+    fog() = {true, {0, 1, 0}, FogMode::Linear, 0.25f};
+    EXPECT_THAT(pixel(150, 50), IsNear(Vec3(0.25f, 0.5f, 0), 0.01f));
+}
+
+TEST_F(Picture, WhatIsCarriedShowsThroughAWall) {
+    card({0, 0, 0.3f}, 9, kRed);
+    card({0, 0, 1}, 0.5f, kGreen).layer = Layer::ViewModel;
+    EXPECT_EQ(pixel(), kGreen);
+    camera.cullingMask = LayerMask::allBut({Layer::ViewModel});
+    EXPECT_EQ(pixel(), kRed);
+}
+
+TEST_F(Picture, ALaterCameraClearsOnlyWhatItIsTold) {
+    card({0, 0, 1}, 1, kRed);
+    card({0, 0, 2}, 1, kGreen).layer = Layer::Body;
+    auto& overlay = createObject("Overlay").add<Camera>();
+    overlay.order = 1;
+    overlay.cullingMask = {Layer::Body};
+
+    overlay.clearMode = ClearMode::DepthOnly;
+    EXPECT_EQ(pixel(), kGreen);
+    EXPECT_EQ(pixel(53), kRed);
+    overlay.clearMode = ClearMode::Nothing;
+    EXPECT_EQ(pixel(), kRed);
+}
+
+TEST_F(Picture, AThingIsCulledOnlyWhileAWallHidesAllOfIt) {
+    card({0, 0, 1}, 1, kRed);
+    SceneObject& thing = card({0, 0, 4}, 1, kGreen);
+    shot();
+    EXPECT_EQ(triangles(), 2);
+
+    thing.setPosition({1.54f, 0, 4});
+    EXPECT_EQ(pixel(150), kGreen);
+}
+
+TEST_F(Picture, AnOutlineRunsAroundTheWholeAtTheSameWidthNearOrFar) {
+    SceneObject& thing = card({0, 0, 1}, 1, kRed);
+    card({0, 0, 0.9f}, 0.2f, kRed).setParent(&thing);
+    auto& outline = createObject("Target").add<Outline>(thing);
+    outline.color = {0, 0, 1};
+    outline.width = 0.02f;
+    const auto linePixels = [] {
+        const Bitmap picture = shot();
+        int count = 0;
+        for (int x = 0; x < 200; ++x) count += pixel(picture, x).b > 0.9f;
+        return count;
+    };
+    EXPECT_EQ(linePixels(), 0);
+
+    outline.setEnabled(true);
+    EXPECT_EQ(linePixels(), 8);
+    thing.setPosition({0, 0, 5});
+    EXPECT_EQ(linePixels(), 8);
+    card({0, 0, 1}, 1, kGreen);
+    EXPECT_EQ(linePixels(), 0);
+}
+
+TEST_F(Picture, AShadowFollowsItsCasterAndTheQualitySettings) {
+    camera.object().setEuler({90, 0, 0});
+    card({0, -4, 0}, 20, Vec3(1)).setEuler({90, 0, 0});
+    SceneObject& thing = card({0, -3, 0}, 1, kRed);
+    thing.setEuler({90, 0, 0});
+    thing.add<ShadowCaster>(-4);
+    lighting().sunDirection = {2, -1, 0};
+    EXPECT_LT(pixel(150).r, 0.8f);
+
+    thing.setPosition({0, -3, 2});
+    EXPECT_EQ(pixel(150).r, 1);
+    EXPECT_LT(pixel(150, 50).r, 0.8f);
+
+    const Bitmap medium = shot();
+    qualitySettings().shadowResolution = ShadowResolution::Low;
+    EXPECT_NE(shot().bytes, medium.bytes);
+    qualitySettings() = {.shadowDistance = 3};
+    EXPECT_EQ(pixel(150, 50).r, 1);
+    qualitySettings() = {.shadows = ShadowQuality::Disabled};
+    EXPECT_EQ(pixel(150, 50).r, 1);
+}
+
+TEST_F(Picture, EachQualitySettingChangesThePictureAndCanBeUndone) {
+    card({0, 0, 1}, 1, Vec3(1), {.texture = stripes(16)}).setEuler({75, 0, 10});
+    const Bitmap plain = shot();
+    for (const QualitySettings& quality : {
+             QualitySettings{.textureMipmapLimit = 3},
+             QualitySettings{.anisotropicFiltering = AnisotropicFiltering::ForcedOn},
+             QualitySettings{.antiAliasing = 2},
+         }) {
+        qualitySettings() = quality;
+        EXPECT_NE(shot().bytes, plain.bytes);
+        qualitySettings() = {};
+        EXPECT_EQ(shot().bytes, plain.bytes);
+    }
+}
+
+TEST_F(Picture, ALowerResolutionIsStretchedOverTheScreen) {
+    card({0.5f, 0.5f, 1}, 1, kRed);
+    screen().resolution = {20, 20};
+    qualitySettings().antiAliasing = 2;
+    EXPECT_EQ(pixel(190, 10), kRed);
+    EXPECT_NEAR(pixel(100, 10).r, 0.5, 0.1);
+}
+
+struct Blurring : ImageEffect {
+    void onRenderImage(Blitter& blitter, const RenderTexture& source,
+                       RenderTexture& output) override {
+        const auto small = blitter.temporary(source.size() / 4);
+        blitter.blit(source, *small);
+        if (material) blitter.blit(*small, output, *material);
+    }
+
+    std::optional<EffectMaterial> material;
+};
+
+TEST_F(Picture, AnEffectReworksThePictureOnlyIfItDraws) {
+    card({0.5f, 0.5f, 1}, 1, kRed);
+    auto& effect = camera.object().add<Blurring>();
+    EXPECT_EQ(pixel(96, 50).r, 0);
+
+    effect.material = {EffectShader::Blur, 2};
+    EXPECT_GT(pixel(96, 50).r, 0.2f);
+    EXPECT_EQ(pixel(150, 50), kRed);
+}
+
+TEST_F(Picture, TheUiIsOnTopAndShowsChangesToItsTextures) {
+    card({0, 0, 1}, 9, kRed);
+    Image& image = addImage(addCanvas("Canvas", 0), "Image", filling(), {});
+    image.texture = std::make_shared<Texture>(Bitmap::blank({8, 8}));
+    EXPECT_EQ(pixel(12, 187), kRed);
+
+    image.texture->write({0, 7}, {{1, 1}, PixelFormat::Rgba, {0, 0, 255, 255}});
+    EXPECT_EQ(pixel(2, 197), kBlue);
+    EXPECT_EQ(pixel(2, 2), kRed);
+}
+
+} // namespace
+} // namespace od
