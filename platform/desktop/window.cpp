@@ -11,6 +11,13 @@
 #include "platform/render/quality_settings.h"
 #include "platform/ui/ui.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded, or the leak checker would report all that its globals held.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace od {
 namespace {
 
@@ -65,7 +72,8 @@ Window& Window::open(WindowMode mode) {
     Window& window = Run::provide<Window>(mode);
     const Renderer& renderer = provideGlRenderer();
     // Nearly free on a GPU, while it triples a software rasteriser's frame.
-    if (renderer.isAccelerated() && mode != WindowMode::Offscreen) qualitySettings().antiAliasing = 4;
+    if (renderer.isAccelerated() && mode != WindowMode::Offscreen)
+        qualitySettings().antiAliasing = 4;
     return window;
 }
 

@@ -47,7 +47,8 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
 
 Vec4 Mesh::planeOf(std::size_t firstEntry) const {
     const Vec3 origin = corner(firstEntry);
-    const Vec3 normal = glm::cross(corner(firstEntry + 2) - origin, corner(firstEntry + 1) - origin);
+    const Vec3 normal =
+        glm::cross(corner(firstEntry + 2) - origin, corner(firstEntry + 1) - origin);
     return {normal, -glm::dot(normal, origin)};
 }
 

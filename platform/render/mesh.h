@@ -48,7 +48,8 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     /// The position that an entry of `indices` stands for.
     Vec3 corner(std::size_t entry) const { return vertices_[indices_[entry]].position; }
-    /// Of the triangle that begins at that entry: positive in front, its normal twice the area long.
+    /// Of the triangle that begins at that entry: positive in front, its normal twice the area
+    /// long.
     Vec4 planeOf(std::size_t firstEntry) const;
     const Bounds& bounds() const { return bounds_; }
     /// Changes with each `assign`.

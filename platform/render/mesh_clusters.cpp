@@ -31,8 +31,9 @@ void splitIntoClusters(std::span<PlacedTriangle> triangles,
     const Vec3 size = centers.size();
     const int axis = size.x > std::max(size.y, size.z) ? 0 : size.y > size.z ? 1 : 2;
     const std::size_t half = triangles.size() / 2;
-    std::ranges::nth_element(triangles, triangles.begin() + half, {},
-                             [&](const PlacedTriangle& each) { return each.bounds.center()[axis]; });
+    std::ranges::nth_element(
+        triangles, triangles.begin() + half, {},
+        [&](const PlacedTriangle& each) { return each.bounds.center()[axis]; });
     splitIntoClusters(triangles.first(half), clusters);
     splitIntoClusters(triangles.subspan(half), clusters);
 }

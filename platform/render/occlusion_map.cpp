@@ -83,8 +83,8 @@ bool OcclusionMap::mayShow(const Bounds& bounds, const Mat4& toClip) const {
     const int left = cellFrom(seen.min.x - 1, kSize.x);
     const int right = cellFrom(seen.max.x + 1, kSize.x);
     const float nearest = seen.max.z * kOcclusionSlack;
-    for (int y = cellFrom(seen.min.y - 1, kSize.y), end = cellFrom(seen.max.y + 1, kSize.y); y < end;
-         ++y) {
+    for (int y = cellFrom(seen.min.y - 1, kSize.y), end = cellFrom(seen.max.y + 1, kSize.y);
+         y < end; ++y) {
         const float* row = &nearness_[y * kSize.x];
         if (std::any_of(row + left, row + right, [&](float cell) { return cell < nearest; })) {
             return true;

@@ -4,6 +4,12 @@
 #include "platform/physics/physics.h"
 
 namespace od {
+namespace {
+
+/// A particle that came to rest on a surface would start its next cast inside, and fall through.
+constexpr float kParticleSkin = 0.02f;
+
+} // namespace
 
 void ParticleSystem::play() {
     emitting_ = true;
@@ -63,7 +69,8 @@ void ParticleSystem::fly(Particle& particle, float seconds) {
     particle.age += seconds;
     if (collides) {
         const Ray path{particle.position, normalizedOrZero(step)};
-        if (const auto hit = physics().raycast(path, glm::length(step), {.triggers = false})) {
+        const float reach = glm::length(step) + kParticleSkin;
+        if (const auto hit = physics().raycast(path, reach, {.triggers = false})) {
             hits_.emplace_back(hit->collider->object());
             particle.age = particle.lifetime;
         }

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/render/gl/geometry.h"
-#include "platform/render/weak_cache.h"
 #include "platform/render/mesh.h"
+#include "platform/render/weak_cache.h"
 
 namespace od {
 

@@ -2,9 +2,9 @@
 
 #include "platform/render/gl/gpu.h"
 #include "platform/render/gl/program.h"
-#include "platform/render/view.h"
 #include "platform/render/outline.h"
 #include "platform/render/silhouette.h"
+#include "platform/render/view.h"
 
 namespace od {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/render/gl/effect_pass.h"
-#include "platform/render/view.h"
 #include "platform/render/shadow_caster.h"
+#include "platform/render/view.h"
 
 namespace od {
 

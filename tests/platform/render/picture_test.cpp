@@ -57,7 +57,8 @@ protected:
 };
 
 TEST_F(Picture, SurfacesShowTheirLightTheirOrderAndTheFog) {
-    const auto dim = std::make_shared<Texture>(Bitmap{{1, 1}, PixelFormat::Rgba, {64, 64, 64, 255}});
+    const auto dim =
+        std::make_shared<Texture>(Bitmap{{1, 1}, PixelFormat::Rgba, {64, 64, 64, 255}});
     card({1, 1, 2}, 1, kRed, {.lightMap = dim});
     card({-1, 1, 2}, 1, kGreen).setEuler({0, 180, 0});
     card({0, -1, 2}, 1, kGreen);
