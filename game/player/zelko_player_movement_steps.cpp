@@ -1,3 +1,4 @@
+#include "game/interaction/player_controller.h"
 #include "game/player/footsteps.h"
 #include "game/player/zelko_cam.h"
 #include "game/player/zelko_player_movement.h"
@@ -15,6 +16,13 @@ constexpr float kSurfaceSwimDrag = 5;
 constexpr float kSteepestStepDown = 85;
 constexpr float kCrouchedStepChange = -3;
 constexpr float kProneStepChange = 0.5f;
+
+void swingHands(bool walking) {
+    const Handle<PlayerController> controller = PlayerController::instance;
+    if (controller && controller->playerAnimator) {
+        controller->playerAnimator->setBool("IsStartWalk", walking);
+    }
+}
 
 } // namespace
 
@@ -67,6 +75,8 @@ void Zelko_PlayerMovement::stepWalker() {
     }
     if (onFoot && hasInput() && CANMOVE) {
         walk();
+    } else {
+        swingHands(false);
     }
     if (!canClimb) keepToGround();
     shapeGravity();
@@ -100,6 +110,7 @@ void Zelko_PlayerMovement::walk() {
     }
     if (isMoving()) {
         advanceStepCycle();
+        swingHands(true);
     }
 }
 

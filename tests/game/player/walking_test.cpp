@@ -1,3 +1,4 @@
+#include "game/interaction/player_controller.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/ui/elements.h"
 #include "platform/ui/touch_controls.h"
@@ -100,6 +101,19 @@ TEST_F(Walking, AHiddenPlayerComesBackAtRestWhereverItWasPut) {
         runFor(1s);
         EXPECT_GT(feet().z, 7.4f);
     }
+}
+
+TEST_F(Walking, TheHandsSwingOnlyWhileThePlayerWalks) {
+    Animator& hands = eyes->addChild("hands").add<Animator>();
+    hands.addState("idle");
+    createObject("controller").add<PlayerController>().playerAnimator = hands;
+    pushStick({0, 1});
+    runFor(0.2s);
+    EXPECT_TRUE(hands.getBool("IsStartWalk"));
+    movement->CANMOVE = false;
+    runFor(0.2s);
+    EXPECT_FALSE(hands.getBool("IsStartWalk"));
+    EXPECT_LT(glm::length(movement->velocity()), 0.3f);
 }
 
 TEST_F(Walking, RetardationBrakesAPlayerThatHasNoDrag) {
