@@ -57,6 +57,8 @@ Window::Video::Video(WindowMode mode) {
     } else if (!driverChosen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
+    // Through GLX, a missing driver would end the program instead of giving an error.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Only a window's own loop hears the quit event that the library makes of a signal.
@@ -94,7 +96,9 @@ void Window::run(Engine& engine) {
     Clock::time_point due = last;
     for (pollEvents(); !application().quitting(); pollEvents()) {
         const Clock::time_point now = Clock::now();
-        renderer.drawsEveryFrame = isVisible();
+        // In the background the game stands still, and so does its picture.
+        const bool stale = std::exchange(disturbed_, false) || application().windowFocused();
+        renderer.drawsEveryFrame = stale && isVisible();
         engine.frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         obeySettings();
         if (renderer.drawsEveryFrame) SDL_GL_SwapWindow(window_.get());
@@ -127,6 +131,7 @@ void Window::handle(const SDL_Event& event) {
 }
 
 void Window::handle(const SDL_WindowEvent& event) {
+    disturbed_ = true;
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return measure();
         case SDL_WINDOWEVENT_FOCUS_GAINED: return application().setWindowFocused(true);

@@ -64,6 +64,8 @@ private:
     Vec2 pixelsPerPoint_{1};
     std::optional<int> swapInterval_;
     bool swapWaits_ = false;
+    /// Whether anything has happened to the window since it was last drawn.
+    bool disturbed_ = true;
 };
 
 } // namespace od
