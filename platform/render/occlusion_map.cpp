@@ -20,7 +20,8 @@ int cellFrom(float position, int count) {
 
 Vec3 OcclusionMap::toCells(Vec4 clip) {
     const float nearness = 1 / clip.w;
-    return {(Vec2(clip) * nearness + 1.0f) * (Vec2(kSize) / 2.0f), nearness};
+    // The outermost cells have their middles on the screen's edges.
+    return {(Vec2(clip) * nearness + 1.0f) * (Vec2(kSize - 1) / 2.0f) + 0.5f, nearness};
 }
 
 void OcclusionMap::addOccluder(const std::array<Vec4, 3>& triangle) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/services/device.h"
+
+namespace od {
+
+/// Full and not discharging on a machine without one.
+Battery readBattery();
+int readSystemMemoryMb();
+/// What programs could still have; all of the memory where the system does not say.
+int readFreeMemoryMb();
+
+/// Opens a web address in the user's browser. Anything else is refused, with a warning.
+void openInBrowser(const std::string& url);
+
+} // namespace od
