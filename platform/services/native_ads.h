@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/event.h"
+#include "platform/core/run.h"
 #include "platform/scene/component.h"
 #include "platform/services/admob_ads.h"
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/routine.h"
+
 namespace od {
 
 /// An outside SDK, reached through `Run::get`. Unless its interface says otherwise it is used on
@@ -21,6 +23,11 @@ public:
 /// A request for a routine to wait on. It holds a value once it has been answered.
 template <class Result>
 using Pending = std::shared_ptr<const std::optional<Result>>;
+
+template <class Result>
+Wait answered(Pending<Result> request) {
+    return until([request] { return request->has_value(); });
+}
 
 /// Keys and their texts, in order.
 using TextMap = std::vector<std::pair<std::string, std::string>>;

@@ -4,6 +4,7 @@ namespace od {
 
 EngineTest::EngineTest()
     : redirect_([this](LogLevel level, std::string_view line) {
+          const std::scoped_lock lock(linesMutex_);
           lines_.emplace_back(line);
           if (level == LogLevel::Error) errors_.emplace_back(line);
       }) {
@@ -43,6 +44,7 @@ bool EngineTest::runUntil(const std::function<bool()>& condition, Duration limit
 }
 
 int EngineTest::logged(std::string_view text) const {
+    const std::scoped_lock lock(linesMutex_);
     return static_cast<int>(std::ranges::count_if(
         lines_, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -50,6 +51,7 @@ protected:
     Tracked tester;
 
 private:
+    mutable std::mutex linesMutex_; ///< A service's worker thread may log while a test counts.
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;
     LogRedirect redirect_;
