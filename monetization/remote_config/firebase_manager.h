@@ -104,9 +104,7 @@ private:
     void logAdsEventsForCampaigns(AdFormats format, double revenue);
     void logStandAloneFormatEvents(AdFormats format, double revenue) const;
     bool isReadyForGenericEvents() const;
-    void sendWithParameter(const std::string& eventName,
-                           const std::optional<AnalyticsParameter>& parameter,
-                           const std::string& valueText) const;
+    void sendWithParameter(const std::string& eventName, const AnalyticsParameter& parameter) const;
 
     std::function<void(RemoteDefaults&)> customRemoteValuesFuntion;
     Action setGameLogicRemoteValuesFuntion;

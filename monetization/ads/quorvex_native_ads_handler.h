@@ -1,0 +1,22 @@
+#pragma once
+
+#include "monetization/core/layer_log.h"
+#include "platform/scene/component.h"
+#include "platform/services/native_ads.h"
+
+namespace od {
+
+/// Switches a native ad's holder on or off, as the document says, and reports for it.
+class Quorvex_NativeAdsHandler : public Component {
+public:
+    /// On another object than this one.
+    Handle<NativeAdHolder> nativeAdHolder;
+
+private:
+    static constexpr LayerLog log{};
+
+    void onStart() override;
+    void onValuePaid(const AdmobValue& impression);
+};
+
+} // namespace od

@@ -1,0 +1,23 @@
+#include "monetization/remote_config/ltv_thresholds.h"
+
+#include "monetization/core/json_text.h"
+
+namespace od {
+
+std::optional<LTVData> parseLtvText(std::string_view text) {
+    const auto document = parseJsonText(text);
+    if (!document || !document->contains("ltvjson")) return std::nullopt;
+    const nlohmann::json& record = document->at("ltvjson");
+    if (!record.is_object()) return std::nullopt;
+
+    LTVData data{};
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const auto value = record.find(kLtvNames[i]);
+        if (value == record.end()) continue;
+        if (!value->is_number()) return std::nullopt;
+        data[i] = value->get<float>();
+    }
+    return data;
+}
+
+} // namespace od

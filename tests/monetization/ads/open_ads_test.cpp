@@ -1,0 +1,115 @@
+#include "monetization/ads/ad_reports.h"
+#include "monetization/ads/open_ads_manager.h"
+#include "platform/core/application.h"
+#include "tests/monetization/layer_test.h"
+
+namespace od {
+namespace {
+
+using OpenAds = LayerTest;
+
+constexpr const char* kOpenAdOnMax = R"({"OpenAds": {"OpenAd": {"Network": 1}}})";
+constexpr std::array kOpenAdNetworks{std::pair{"{}", "admob"}, std::pair{kOpenAdOnMax, "max"}};
+
+TEST_F(OpenAds, TheLaunchAdHoldsTheSplashAndItsReportsWaitInTheBuffer) {
+    session = 2;
+    for (const auto& [patch, network] : kOpenAdNetworks) {
+        SCOPED_TRACE(network);
+        launch(patch);
+        runFor(20s);
+        EXPECT_FALSE(onMenu());
+        press("AdClose");
+        runFrames(3);
+        EXPECT_TRUE(onMenu());
+        EXPECT_FALSE(quorvex().OpenAdBG->isShown());
+        EXPECT_TRUE(quorvex().canShowInterBecauseOfTimeCheck());
+
+        EXPECT_THAT(book.events("AdPaid"), IsEmpty());
+        runFor(10s);
+        EXPECT_THAT(book.events("AdPaid"), SizeIs(1));
+        EXPECT_THAT(book.events("ShowAdRequested"), SizeIs(1));
+        EXPECT_EQ(book.count(network, "show", "OpenAd"), 1);
+    }
+}
+
+TEST_F(OpenAds, ALaunchAdThatComesTooLateIsKeptForTheResume) {
+    session = 2;
+    start("{}", R"({"admob": {"loadDelay": 8}})");
+    EXPECT_EQ(book.count("admob", "show"), 0);
+    leaveFor(1s);
+    press("AdClose");
+}
+
+TEST_F(OpenAds, AResumeAdNeedsThirtySecondsAndPutsTheRectangleAside) {
+    for (const auto& [patch, network] : kOpenAdNetworks) {
+        SCOPED_TRACE(network);
+        start(patch);
+        quorvex().showBigBanner(Placeholders::GamePlay, "Panel", {}, {});
+        runFor(1s);
+        leaveFor(1s);
+        runFor(2s);
+        EXPECT_FALSE(onScreen("TestAd"));
+        press("AdClose");
+        runFor(2s);
+        EXPECT_TRUE(onScreen("TestAd"));
+        EXPECT_EQ(book.events("AdPaid").at(1)["Placeholder"], "Revive");
+
+        leaveFor(25s);
+        runFor(2s);
+        EXPECT_EQ(book.count(network, "show", "OpenAd"), 1);
+        leaveFor(2s);
+        runFor(2s);
+        EXPECT_EQ(book.count(network, "show", "OpenAd"), 2);
+    }
+}
+
+TEST_F(OpenAds, NoneFollowsTheReturnFromAnotherAd) {
+    start(R"({"Configs": {"Config": {"ResetAdTimerOnRV": false}}})");
+    quorvex().showRewardedVideoAds(Placeholders::GamePlay, "Spot", {});
+    press("AdClose");
+    runFor(7s);
+    EXPECT_EQ(book.count("admob", "show", "OpenAd"), 0);
+    EXPECT_TRUE(quorvex().isOpenAdsPaused());
+    runFor(2s);
+    EXPECT_FALSE(quorvex().isOpenAdsPaused());
+}
+
+TEST_F(OpenAds, FocusThatReturnsBeforeTheAdHasClosedStartsNoOther) {
+    start();
+    leaveFor(1s);
+    runFor(1s);
+    ASSERT_TRUE(onScreen("FullScreenAd"));
+    book.clear();
+    application().setCovered(false);
+    runFor(2s);
+    EXPECT_THAT(book.events("AdRequest"), IsEmpty());
+}
+
+TEST_F(OpenAds, TheBackdropNeverStaysUpWithoutAnAd) {
+    // The launch ad comes after the wait has run out, so MAX is left holding it.
+    session = 2;
+    start(R"({"OpenAds": {"OpenAd": {"Network": 1, "PreLoadOpenAd": false}}})",
+          R"({"max": {"loadDelay": 8}})");
+    ASSERT_TRUE(maxAds().isReady("open"));
+    leaveFor(1s);
+    runFor(1.5s);
+    ASSERT_TRUE(onScreen("FullScreenAd"));
+    press("AdClose");
+    EXPECT_FALSE(quorvex().OpenAdBG->isShown());
+
+    servicesSettings().max.loadDelay.reset();
+    leaveFor(31s);
+    runFor(2s);
+    EXPECT_TRUE(quorvex().OpenAdBG->isShown());
+    runFor(7s);
+    EXPECT_FALSE(quorvex().OpenAdBG->isShown());
+}
+
+TEST_F(OpenAds, MaxPreloadsAtMostThreeTimesInARow) {
+    start(kOpenAdOnMax, R"({"max": {"fill": 0}})");
+    EXPECT_EQ(book.count("max", "load", "OpenAd"), 4);
+}
+
+} // namespace
+
+} // namespace od
