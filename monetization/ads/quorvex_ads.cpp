@@ -226,7 +226,7 @@ void Quorvex::showRewardedVideoAds(Placeholders placement, std::string subPlacem
     log("Exception While Showing RVs {}", error);
 }
 
-bool Quorvex::isRewardPending() const {
+bool Quorvex::isRewardOutstanding() const {
     if (interstitialOwesReward_) return InterestitialsManager::Instance()->isShowUnderWay();
     return RVManager::Instance() && RVManager::Instance()->isShowUnderWay();
 }

@@ -48,14 +48,14 @@ public:
     /// finds no ad, still leaves `onClosed` to run when the next interstitial closes.
     bool ShowInterestitial(Placeholders placement, std::string subPlacement, Action onClosed = {});
     /// Most of the ways in which a video does not pay run neither callback: see
-    /// `isRewardPending`.
+    /// `isRewardOutstanding`.
     void showRewardedVideoAds(Placeholders placement, std::string subPlacement, Action onCompleted,
                               Action onFailed = {});
     void showRVInter(Placeholders placement, std::string subPlacement, Action onCompleted,
                      Action onFailed = {});
     /// True from a `showRewardedVideoAds` that reached a network until its completion callback has
     /// run or its ad has ended without. Once false, that request has paid all that it owes.
-    bool isRewardPending() const;
+    bool isRewardOutstanding() const;
     bool isRewardedVideoAvailable(Placeholders placement, bool loadNew) const;
     bool isInterestitialAvailable(Placeholders placement, bool loadNew) const;
     bool isRewardedInterestitialAvailble() const;

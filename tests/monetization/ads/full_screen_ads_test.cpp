@@ -126,10 +126,10 @@ TEST_F(FullScreenAds, ARewardIsPendingUntilItIsPaidOrLost) {
         start(claim.patch, claim.services);
         completed = 0;
         video();
-        EXPECT_EQ(quorvex().isRewardPending(), claim.reachesANetwork);
+        EXPECT_EQ(quorvex().isRewardOutstanding(), claim.reachesANetwork);
         EXPECT_EQ(onScreen("Toast"), !claim.reachesANetwork);
         claim.button ? press(claim.button) : runFrames();
-        EXPECT_FALSE(quorvex().isRewardPending());
+        EXPECT_FALSE(quorvex().isRewardOutstanding());
         EXPECT_EQ(completed, claim.paid);
     }
     EXPECT_EQ(failed, 1);
