@@ -5,6 +5,8 @@
 #include "game/ui/first_of_run.h"
 #include "game/ui/loading_screen.h"
 #include "monetization/core/quorvex.h"
+#include "platform/core/run.h"
+#include "platform/services/browser.h"
 
 namespace od {
 
@@ -45,7 +47,7 @@ void MainMenuController::DisableSettingsPanel() {
 }
 
 void MainMenuController::OpenLink(const std::string& url) {
-    logInfo(url);
+    Run::get<Browser>().open(url);
 }
 
 } // namespace od

@@ -36,7 +36,7 @@ Image& addLogo(SceneObject& parent, Vec2 anchor, Vec2 offset, float width) {
 
 LoadingView addLoadingView(SceneObject& canvas) {
     SceneObject& root = addTitleBackground(canvas, "LoadingPanel");
-    SceneObject& logo = addLogo(root, anchor::kCentre, {0, 135}, 800).object();
+    SceneObject& logo = addLogo(root, anchor::kCentre, {0, 135}, 700).object();
     SceneObject& track =
         addBox(root, centred({0, -220}, {900, 48}), darker(palette::kNavy, 0.35f), kRound).object();
     return {
