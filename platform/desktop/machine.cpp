@@ -27,7 +27,7 @@ int readFreeMemoryMb() {
     return readSystemMemoryMb();
 }
 
-void openInBrowser(const std::string& url) {
+void DesktopBrowser::open(const std::string& url) {
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         logWarning("cannot open {}: it is not a web address", url);
     } else if (SDL_OpenURL(url.c_str()) != 0) {

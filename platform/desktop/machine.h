@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/services/browser.h"
 #include "platform/services/device.h"
 
 namespace od {
@@ -12,7 +13,10 @@ int readSystemMemoryMb();
 /// What programs could still have; all of the memory where the system does not say.
 int readFreeMemoryMb();
 
-/// Opens a web address in the user's browser. Anything else is refused, with a warning.
-void openInBrowser(const std::string& url);
+/// Opens web addresses in the user's browser. Anything else is refused, with a warning.
+class DesktopBrowser : public Browser {
+public:
+    void open(const std::string& url) override;
+};
 
 } // namespace od

@@ -59,6 +59,10 @@ int LocalActivity::batteryProperty(int id) const {
     return roundToInt(device_.battery().level * 100);
 }
 
+void LocalBrowser::open(const std::string& url) {
+    journal().record("browser", "open", url);
+}
+
 void LocalPlugins::callStatic(const std::string& className, const std::string& method) {
     journal().record("plugins", method, className);
     if (method == "openWifiSettings")

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/handle.h"
+#include "platform/services/browser.h"
 #include "platform/services/device.h"
 #include "platform/services/notifications.h"
 
@@ -49,6 +50,12 @@ public:
 private:
     const LocalDevice& device_;
     Handle<SceneObject> toast_;
+};
+
+/// Only notes the address in the journal.
+class LocalBrowser : public Browser {
+public:
+    void open(const std::string& url) override;
 };
 
 class LocalPlugins : public Plugins {

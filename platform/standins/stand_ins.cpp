@@ -21,6 +21,7 @@ void provideStandIns(ServicesSettings settings, const std::filesystem::path& dat
 
     Run::provide<HostActivity, LocalActivity>(
         Run::provide<Device, LocalDevice>(std::move(readMachine)));
+    if (!Run::find<Browser>()) Run::provide<Browser, LocalBrowser>();
     Run::provide<Plugins, LocalPlugins>();
     Run::provide<Notifications, LocalNotifications>();
     Run::provide<StoreReview, LocalStoreReview>();

@@ -3,6 +3,7 @@
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/main_menu_ui_animations.h"
 #include "game/ui/scene_load_handler.h"
+#include "monetization/ads/quorvex_native_ads_handler.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -95,6 +96,14 @@ void addMenuButtons(SceneObject& canvas, MainMenuController& menu, MainMenuUIAni
     intro.playBtn = bound(play, &MainMenuController::PlayButton);
 }
 
+/// The placement document decides whether it shows.
+void addNativeAd(SceneObject& canvas) {
+    SceneObject& holder =
+        addArea(canvas, "NativeAd", alignedTo(anchor::kTopLeft, {24, -24}, {420, 130}));
+    holder.hide();
+    canvas.add<Quorvex_NativeAdsHandler>().nativeAdHolder = holder.add<NativeAdHolder>();
+}
+
 void addMenuSettings(MainMenuController& menu) {
     SceneObject& panel = addArea(addCanvas("Panels", order::kPanels), "SettingsPanel", filling());
     panel.hide();
@@ -130,6 +139,7 @@ void buildMenuScene() {
     createObject("CashLabel").add<CurrencyManager>().CashTextMainMenu = cash.amount;
 
     addMenuButtons(canvas, menu, intro);
+    addNativeAd(canvas);
     addMenuSettings(menu);
 }
 

@@ -2,7 +2,7 @@
 
 #include "monetization/core/assembly.h"
 #include "monetization/services/daily_notification.h"
-#include "scenes/splash/layer_dialogs.h"
+#include "scenes/splash/dialogs.h"
 
 namespace od {
 namespace {
@@ -35,9 +35,7 @@ Quorvex& addQuorvexRoot() {
     facade.MainMenuSceneName = "MainMenu";
     facade.EnableByteBrew = true;
     setServiceIds(facade);
-    facade.OpenAdBG = addOpenAdBackdrop(root);
-    facade.NoInternetDialog = addNoInternetDialog(root);
-    facade.RateUsDialog = addRateUsDialog(root);
+    addQuorvexViews(facade);
 
     auto& notices = root.addChild("Notifications").add<DailyNotification>();
     notices.D1NotificationText = "Your desk is waiting. Come and start a new day!";

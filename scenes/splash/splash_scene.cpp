@@ -6,6 +6,7 @@
 #include "platform/core/assets.h"
 #include "platform/scene/world.h"
 #include "scenes/scenes.h"
+#include "scenes/splash/quorvex_root.h"
 #include "scenes/style/loading_view.h"
 #include "scenes/style/theme.h"
 
@@ -46,6 +47,7 @@ void addSplashScreen() {
 
 void buildSplashScene() {
     // These last for the whole run.
+    addQuorvexRoot();
     addSound();
     addCash();
 

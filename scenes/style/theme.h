@@ -25,7 +25,8 @@ constexpr Color darker(Color color, float by = 0.25f) {
     return blend(color, kBlack.withAlpha(color.a), by);
 }
 
-/// The canvases, from the bottom up. The outside services' views lie above them all.
+/// The canvases, from the bottom up. Banners lie at 900, and the outside services' other views from
+/// 2000.
 namespace order {
 inline constexpr int kControls = 0;
 inline constexpr int kStations = 10;
@@ -34,7 +35,7 @@ inline constexpr int kPanels = 30;
 inline constexpr int kReward = 40;
 inline constexpr int kCash = 45;
 inline constexpr int kLoading = 50;
-inline constexpr int kDialogs = 60;
+inline constexpr int kDialogs = 1000; // Above the banners.
 } // namespace order
 
 /// Code points in the icon font.
