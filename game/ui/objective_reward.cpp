@@ -64,7 +64,7 @@ Routine UIManager::claimByVideo() {
     Quorvex::Instance()->showRewardedVideoAds(
         Placeholders::GamePlay, "ObjectiveCompleteClaim2xButton", [earned] { *earned = true; },
         nullptr);
-    while (!*earned && Quorvex::Instance()->isRewardPending()) co_await nextFrame();
+    while (!*earned && Quorvex::Instance()->isRewardOutstanding()) co_await nextFrame();
     *earned ? payDoubleReward() : payPlainReward();
 }
 
