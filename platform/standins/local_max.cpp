@@ -69,7 +69,7 @@ void LocalMax::show(AdKind kind, const std::string& unit) {
 }
 
 void LocalMax::createView(AdKind kind, const std::string& unit, MaxScreenPosition position) {
-    const Vec2 place = kMaxAnchors.at(std::size_t(position));
+    const Vec2& place = kMaxAnchors.at(std::size_t(position));
     BannerSlot::Listener listener{
         .loaded = sender(&MaxAdEvents::loaded, kind, unit),
         .failed =
