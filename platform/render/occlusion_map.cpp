@@ -66,7 +66,7 @@ void OcclusionMap::fill(std::span<const Vec3> polygon) {
     }
 }
 
-bool OcclusionMap::mayShow(const Bounds& bounds, const Mat4& toClip) const {
+std::optional<Rect> OcclusionMap::exposedArea(const Bounds& bounds, const Mat4& toClip) const {
     const Vec4 origin = toClip * Vec4(bounds.min, 1);
     const Vec3 size = bounds.size();
     Bounds seen;
@@ -78,20 +78,32 @@ bool OcclusionMap::mayShow(const Bounds& bounds, const Mat4& toClip) const {
         }
         pastNearPlane(clip) > 0 ? seen.include(toCells(clip)) : void(++behind);
     }
-    if (behind > 0) return behind < 8;
+    if (behind == 8) return std::nullopt;
+    if (behind > 0) return Rect{Vec2(0), Vec2(1)};
+    return cellsBehind(seen);
+}
 
-    // A cell wider each way, since the map knows only the middles of its cells.
+std::optional<Rect> OcclusionMap::cellsBehind(const Bounds& seen) const {
+    // A cell wider each way, before and after, since the map knows only the middles of its cells.
     const int left = cellFrom(seen.min.x - 1, kSize.x);
     const int right = cellFrom(seen.max.x + 1, kSize.x);
+    const int top = cellFrom(seen.max.y + 1, kSize.y);
     const float nearest = seen.max.z * kOcclusionSlack;
-    for (int y = cellFrom(seen.min.y - 1, kSize.y), end = cellFrom(seen.max.y + 1, kSize.y);
-         y < end; ++y) {
+
+    glm::ivec2 low = kSize;
+    glm::ivec2 high(-1);
+    for (int y = cellFrom(seen.min.y - 1, kSize.y); y < top; ++y) {
         const float* row = &nearness_[y * kSize.x];
-        if (std::any_of(row + left, row + right, [&](float cell) { return cell < nearest; })) {
-            return true;
-        }
+        int first = left;
+        while (first < right && row[first] >= nearest) ++first;
+        if (first >= right) continue;
+        int last = right - 1;
+        while (last > high.x && row[last] >= nearest) --last;
+        low = glm::min(low, {first, y});
+        high = glm::max(high, {last, y});
     }
-    return false;
+    if (high.y < 0) return std::nullopt;
+    return Rect{Vec2(low - 1) / Vec2(kSize - 1), Vec2(high + 1) / Vec2(kSize - 1)};
 }
 
 } // namespace od

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,8 +16,9 @@ public:
 
     /// The corners are in clip space.
     void addOccluder(const std::array<Vec4, 3>& triangle);
-    /// False if the box is out of view, or wholly behind occluders.
-    bool mayShow(const Bounds& bounds, const Mat4& toClip) const;
+    /// Where the box may show, in shares of the screen from its bottom left. Nothing if it is out
+    /// of view, or wholly behind occluders.
+    std::optional<Rect> exposedArea(const Bounds& bounds, const Mat4& toClip) const;
 
 private:
     static constexpr glm::ivec2 kSize{128, 72};
@@ -24,6 +26,7 @@ private:
     /// Its place in cells, and its nearness.
     static Vec3 toCells(Vec4 clip);
     void fill(std::span<const Vec3> polygon);
+    std::optional<Rect> cellsBehind(const Bounds& seen) const;
 
     /// One over the distance, which is linear across the screen; 0 where there is nothing.
     std::vector<float> nearness_ = std::vector<float>(kSize.x * kSize.y);

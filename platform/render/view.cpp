@@ -29,7 +29,8 @@ View::View(Of subject)
     : depthRange(subject == Of::World ? Vec2(kViewModelDepth, 1) : Vec2(0, kViewModelDepth)),
       subject_(subject) {}
 
-void View::look(const Camera& camera, const std::vector<MeshDraw>& draws) {
+void View::look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<MeshDraw>& draws) {
+    size = pictureSize;
     eye = camera.object().position();
     nearClip = subject_ == Of::World ? camera.nearClip : kViewModelNearClip;
     worldToClip = camera.projection(nearClip) * camera.view();
@@ -54,8 +55,13 @@ void View::gather(const std::vector<MeshDraw>& draws) {
         if (carried != (subject_ == Of::ViewModel) || draw.tint.a <= 0) continue;
         const Bounds bounds = draw.mesh->bounds().transformed(draw.matrix);
         if (!frustum.mayContain(bounds)) continue;
-        (draw.isTransparent() ? transparent : opaque)
-            .push_back({&draw, glm::distance(bounds.center(), eye)});
+        const Vec3 offset = glm::abs(bounds.center() - eye);
+        if (draw.isTransparent()) {
+            transparent.push_back({&draw, glm::length(offset)});
+        } else {
+            // By its far corner, so that a room follows its furniture and the sky comes last.
+            opaque.push_back({&draw, glm::length(offset + bounds.size() / 2.0f)});
+        }
     }
     std::ranges::stable_sort(opaque, std::less(), &Item::distance);
     std::ranges::stable_sort(transparent, std::greater(), &Item::distance);
@@ -85,33 +91,36 @@ void View::addOccluders(const MeshDraw& draw) {
 
 void View::chooseTriangles(Item& item) {
     const MeshDraw& draw = *item.draw;
-    if (!occlusion_.mayShow(draw.mesh->bounds(), worldToClip * draw.matrix)) return;
+    const auto area = occlusion_.exposedArea(draw.mesh->bounds(), worldToClip * draw.matrix);
+    if (!area) return;
 
     item.firstIndex = indices.size();
     if (draw.isTransparent()) {
         // Whole, since the order of its triangles shows.
         indices.insert(indices.end(), draw.mesh->indices().begin(), draw.mesh->indices().end());
+        item.area = *area;
     } else {
         // Walls and floors go last, when what stands before them has saved their pixels' shading.
         const MeshClusters& clusters = clustersOf(*draw.mesh);
-        chooseAmong(clusters.details, draw);
-        chooseAmong(clusters.occluders, draw);
+        chooseAmong(clusters.details, item);
+        chooseAmong(clusters.occluders, item);
     }
     item.indexCount = indices.size() - item.firstIndex;
 }
 
-void View::chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, const MeshDraw& draw) {
+void View::chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item) {
     if (clusters.empty()) return;
-    const Mat4 toClip = worldToClip * draw.matrix;
+    const Mat4 toClip = worldToClip * item.draw->matrix;
     const Frustum frustum(toClip);
-    const Facing facing(draw, eye);
+    const Facing facing(*item.draw, eye);
     const auto shows = [&](const MeshClusters::Triangle& each) { return facing.shows(each); };
     for (const auto& [bounds, triangles] : clusters) {
         auto triangle = std::ranges::find_if(triangles, shows);
-        if (triangle == triangles.end() || !frustum.mayContain(bounds) ||
-            !occlusion_.mayShow(bounds, toClip)) {
-            continue;
-        }
+        if (triangle == triangles.end() || !frustum.mayContain(bounds)) continue;
+        const auto area = occlusion_.exposedArea(bounds, toClip);
+        if (!area) continue;
+
+        item.area = {glm::min(item.area.min, area->min), glm::max(item.area.max, area->max)};
         for (; triangle != triangles.end(); ++triangle) {
             if (!shows(*triangle)) continue;
             for (const std::uint32_t corner : triangle->corners) indices.push_back(corner);

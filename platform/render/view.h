@@ -22,8 +22,12 @@ public:
         float distance = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        /// The part of the screen, in shares of it, outside which they are hidden.
+        Rect area{Vec2(1), Vec2(0)};
     };
 
+    /// Of the picture, in pixels.
+    glm::ivec2 size{1};
     Vec3 eye{0};
     float nearClip = 0;
     Mat4 worldToClip{1};
@@ -38,7 +42,7 @@ public:
     explicit View(Of subject);
 
     /// The items then point into `draws`.
-    void look(const Camera& camera, const std::vector<MeshDraw>& draws);
+    void look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<MeshDraw>& draws);
 
 private:
     struct Clustered {
@@ -50,7 +54,7 @@ private:
     const MeshClusters& clustersOf(const Mesh& mesh);
     void addOccluders(const MeshDraw& draw);
     void chooseTriangles(Item& item);
-    void chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, const MeshDraw& draw);
+    void chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item);
 
     Of subject_;
     WeakCache<Clustered> clustered_;

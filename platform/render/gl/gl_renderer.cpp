@@ -92,8 +92,9 @@ private:
             if (!camera.cullingMask.contains(drawable->object().layer)) continue;
             drawable->collect(camera.object().rotation(), draws_);
         }
-        carried_.look(camera, draws_);
-        world_.look(camera, draws_);
+        const glm::ivec2 size = offscreen_ ? offscreen_->size() : screen().size;
+        carried_.look(camera, size, draws_);
+        world_.look(camera, size, draws_);
         shadows_.prepare(world_, draws_);
 
         offscreen_ ? offscreen_->bind() : bindWindow();
@@ -102,7 +103,7 @@ private:
         meshes_.drawOpaque(world_);
         shadows_.draw(world_);
         meshes_.drawTransparent(world_);
-        outlines_.draw(world_, offscreen_ ? offscreen_->size() : screen().size);
+        outlines_.draw(world_);
         meshes_.drawTransparent(carried_);
     }
 

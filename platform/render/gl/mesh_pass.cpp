@@ -124,7 +124,14 @@ void MeshPass::drawAll(const View& view, const std::vector<View::Item>& items) {
     glDepthRangef(view.depthRange.x, view.depthRange.y);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
-    for (const View::Item& item : items) draw(view, item);
+    glEnable(GL_SCISSOR_TEST);
+    for (const View::Item& item : items) {
+        const glm::ivec2 low = glm::floor(item.area.min * Vec2(view.size));
+        const glm::ivec2 high = glm::ceil(item.area.max * Vec2(view.size));
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        draw(view, item);
+    }
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
 }

@@ -41,9 +41,9 @@ OutlinePass::OutlinePass(Gpu& gpu)
       programs_(kOutlineVertex, kOutlineFragment, {}),
       geometry_(sizeof(Vertex), {{offsetof(Vertex, position), 3}, {offsetof(Vertex, stroke), 3}}) {}
 
-void OutlinePass::draw(const View& view, glm::ivec2 targetSize) {
+void OutlinePass::draw(const View& view) {
     silhouettes_.dropOrphans();
-    halfSize_ = Vec2(targetSize) / 2.0f;
+    halfSize_ = Vec2(view.size) / 2.0f;
     for (const Outline* outline : Outline::live()) draw(view, *outline);
 }
 

@@ -14,7 +14,7 @@ class OutlinePass {
 public:
     explicit OutlinePass(Gpu& gpu);
 
-    void draw(const View& view, glm::ivec2 targetSize);
+    void draw(const View& view);
 
 private:
     struct Vertex {
