@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t kClusterTriangles = 48;
 /// In square metres.
-constexpr float kSmallestOccluder = 0.25f;
+constexpr float kSmallestOccluder = 0.06f;
 
 struct PlacedTriangle {
     MeshClusters::Triangle triangle;

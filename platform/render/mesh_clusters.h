@@ -19,7 +19,7 @@ struct MeshClusters {
     };
 
     std::vector<Cluster> details;
-    /// The triangles that are large enough to hide things, as walls do: one to a cluster.
+    /// The triangles that are large enough to hide things, from floorboards up: one to a cluster.
     std::vector<Cluster> occluders;
 
     explicit MeshClusters(const Mesh& mesh);

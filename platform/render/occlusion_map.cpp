@@ -28,8 +28,8 @@ void OcclusionMap::addOccluder(const std::array<Vec4, 3>& triangle) {
     std::array<Vec3, 4> polygon;
     std::size_t count = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        const Vec4 from = triangle[i];
-        const Vec4 to = triangle[(i + 1) % 3];
+        const Vec4& from = triangle[i];
+        const Vec4& to = triangle[(i + 1) % 3];
         const float a = pastNearPlane(from);
         const float b = pastNearPlane(to);
         if (a > 0) polygon[count++] = toCells(from);
