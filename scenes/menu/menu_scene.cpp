@@ -51,7 +51,7 @@ SceneObject& addCurtain(SceneObject& canvas, float x, float edge, float width,
 
 SceneObject& addCharacter(SceneObject& canvas) {
     SceneObject& girl =
-        addPicture(canvas, centredOn({0.26f, 0}, {0, 440}, {700, 1000}), "images/girl.png")
+        addPicture(canvas, centredOn({0.24f, 0}, {0, 350}, {840, 1200}), "images/girl.png")
             .object();
     // She is wider than her slide is long, so she also fades in.
     girl.add<CanvasGroup>().alpha = 0;
@@ -90,7 +90,7 @@ void addMenuButtons(SceneObject& canvas, MainMenuController& menu, MainMenuUIAni
                               palette::kSlate, "Privacy policy", icon::kShield),
               &MainMenuController::PrivacyPolicyLink);
 
-    Button& play = addRaisedButton(canvas, "Play", centredOn(anchor::kRight, {0, -120}, {500, 170}),
+    Button& play = addRaisedButton(canvas, "Play", centredOn({1, 0.46f}, {0, -115}, {500, 160}),
                                    palette::kMustard, "PLAY", icon::kPlay);
     play.shortcuts = {Key::Enter, Key::Space};
     intro.playBtn = bound(play, &MainMenuController::PlayButton);
@@ -131,7 +131,7 @@ void buildMenuScene() {
     intro.blueCurtain =
         addCurtain(canvas, 0, -350, 1000, {lighter(palette::kTeal, 0.05f), 4, palette::kNavy});
     intro.brownCurtain = addCurtain(canvas, -749, -26, 44, {palette::kMustard, 4, palette::kWood});
-    intro.logo = addLogo(canvas, anchor::kRight, {kMenuColumn, 1100}, 600).object();
+    intro.logo = addLogo(canvas, {1, 0.46f}, {kMenuColumn, 1100}, 560).object();
     intro.girl = addCharacter(canvas);
 
     const CashBar cash = addCashBar(canvas, {-160, 0});
