@@ -7,6 +7,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/audio/decoder.h"
 #include "platform/core/log.h"
@@ -32,6 +34,18 @@ void setListener(const Listener& listener) {
     alListenerf(AL_GAIN, clamp01(listener.volume));
 }
 
+/// The sound libraries print a page of complaints when there is no device, where one line will do.
+ALCdevice* openSpeakers() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(nowhere);
+    return device;
+}
+
 } // namespace
 
 struct OpenAlDevice::Context {
@@ -47,7 +61,7 @@ struct OpenAlDevice::Context {
                                              kLoopbackRate,
                                              0};
         const bool loopback = output == Output::Loopback;
-        device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+        device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openSpeakers());
         if (!device) throw std::runtime_error("no sound device was found");
         context.reset(alcCreateContext(device.get(), loopback ? kLoopbackFormat.data() : nullptr));
         if (!context) throw std::runtime_error("the sound device cannot be used");
