@@ -3,6 +3,7 @@
 #include "game/audio/sound_controller.h"
 #include "game/objectives/objective_manager.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 
 namespace od {
 namespace {
@@ -37,12 +38,26 @@ void DoorTrigger::onTriggerEnter(Collider& other) {
 
     DoorController& door = *DoorController::instance;
     if (!door.isDoorOpen) {
-        door.OpenGlassDoor();
-        lastTriggerThatOpened = *this;
+        open();
     } else if (lastTriggerThatOpened.get() != this) {
         door.CloseGlassDoor();
         lastTriggerThatOpened = {};
     }
+}
+
+void DoorTrigger::onTriggerStay(Collider& other) {
+    constexpr float kSlowestApproach = 0.1f;
+    const DoorController& door = *DoorController::instance;
+    if (other.object().tag != "Player" || !isDoorInUse() || door.isDoorOpen) return;
+
+    const Vec3 toDoor = projectOnPlane(door.object().position() - object().position(), kUp);
+    const Vec3 velocity = other.object().get<RigidBody>()->velocity();
+    if (glm::dot(velocity, normalizedOrZero(toDoor)) > kSlowestApproach) open();
+}
+
+void DoorTrigger::open() {
+    DoorController::instance->OpenGlassDoor();
+    lastTriggerThatOpened = *this;
 }
 
 } // namespace od

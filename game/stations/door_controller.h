@@ -21,12 +21,15 @@ private:
 };
 
 /// A volume on one side of the door. The first that the player enters opens it; the other shuts it.
+/// A player who turns back inside that one opens it again.
 class DoorTrigger : public Component {
 public:
     static inline Handle<DoorTrigger> lastTriggerThatOpened;
 
 private:
     void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void open();
 };
 
 } // namespace od

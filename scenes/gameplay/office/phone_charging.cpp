@@ -1,0 +1,65 @@
+#include "game/props/custom_animation_events.h"
+#include "scenes/gameplay/office/effects.h"
+#include "scenes/gameplay/office/rooms.h"
+#include "scenes/style/theme.h"
+
+namespace od {
+namespace {
+
+constexpr float kCharged = 2.2f;
+constexpr float kChargingEnds = 3;
+
+/// A battery that pops up over the phone, large enough to read from across the desk.
+void showBatteryGauge(Clip& clip, SceneObject& charging) {
+    constexpr Vec2 kCell{0.2f, 0.085f};
+    SceneObject& gauge = charging.addChild("Gauge");
+    gauge.setPose({charging.position() + kUp * 0.2f, layoutPose("view.Laptop").rotation});
+    addSprite(gauge, "Case", kCell + 0.03f, palette::kNavy);
+    addSprite(gauge, "Pole", {0.02f, 0.045f}, palette::kNavy)
+        .object()
+        .setLocalPosition({kCell.x / 2 + 0.024f, 0, 0});
+    SpriteRenderer& charge = addSprite(gauge, "Charge", kCell, palette::kCoral);
+
+    clip.scale(gauge, {{0, Vec3(0)},
+                       {0.35f, Vec3(1), Ease::OutBack},
+                       {kChargingEnds - 0.3f, Vec3(1)},
+                       {kChargingEnds, Vec3(0), Ease::InBack}});
+    clip.drive(charge, {{0.3f, 0.08f}, {kCharged, 1}}, [&charge, kCell](float level) {
+        static const Keyframes<Color> kColors{
+            {0.15f, palette::kCoral}, {0.45f, palette::kMustard}, {0.8f, palette::kLeaf}};
+        charge.color = kColors.at(level);
+        charge.size.x = kCell.x * level;
+        charge.object().setLocalPosition({kCell.x * (level - 1) / 2, 0, -0.02f});
+    });
+}
+
+} // namespace
+
+void addPhoneCharging(Stage& stage) {
+    PickDropController& items = stage.managers.items;
+    SceneObject& socket = addProp("WallSocket");
+    SceneObject& target = stage.addTarget("WallSocket", socket);
+    stage.managers.objectives.wallSocket = target;
+    items.wallSocketCharger = stage.addDestination("PluggedCharger", partOf(socket, "plug").pose());
+    items.worldParentCharger = stage.dropParent;
+
+    // The phone is not under the animation, so that it stays on the desk afterwards.
+    SceneObject& phone = addProp("Phone", layoutPose("at.ChargingPhone"));
+    phone.hide();
+    SceneObject& charging = addAnchor("at.ChargingPhone");
+    charging.hide();
+    items.mobileChargingAnimation = charging;
+
+    Clip& clip = playWhenShown(charging, Clip(kChargingEnds));
+    showBatteryGauge(clip, charging);
+    clip.showBetween(phone, 0, kForGood)
+        .move(phone, {{0, kForward * -0.3f + kUp * 0.15f}, {0.3f, Vec3(0), Ease::OutCubic}})
+        .scale(partOf(phone, "battery"), {{0.3f, {1, 1, 0.08f}}, {kCharged, Vec3(1)}})
+        .showBetween(addSparkles(charging, palette::kLeaf, 0.15f), kCharged - 0.3f, kForGood)
+        .event(0, target, [&target] { target.hide(); })
+        .event(0.25f, charging, sounding(&SoundController::MobileCharging))
+        .event(kChargingEnds, charging.add<CustomAnimationEvents>(),
+               &CustomAnimationEvents::ChargingCompleteEvent);
+}
+
+} // namespace od
