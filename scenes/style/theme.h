@@ -40,21 +40,35 @@ inline constexpr int kDialogs = 1000; // Above the banners.
 
 /// Code points in the icon font.
 namespace icon {
+inline constexpr char32_t kApps = 0xE5C3;
 inline constexpr char32_t kArrowUp = 0xE5D8;
+inline constexpr char32_t kBattery = 0xE1A4;
 inline constexpr char32_t kBatteryAlert = 0xE19C;
+inline constexpr char32_t kCalendar = 0xE878;
+inline constexpr char32_t kCart = 0xE8CC;
 inline constexpr char32_t kCheck = 0xE5CA;
 inline constexpr char32_t kClose = 0xE5CD;
 inline constexpr char32_t kCoffee = 0xE541;
+inline constexpr char32_t kDocument = 0xE873;
+inline constexpr char32_t kDownload = 0xE2C4;
 inline constexpr char32_t kFlag = 0xE153;
+inline constexpr char32_t kFolder = 0xE2C7;
 inline constexpr char32_t kGames = 0xE021;
 inline constexpr char32_t kHand = 0xE925;
 inline constexpr char32_t kHome = 0xE88A;
+inline constexpr char32_t kLogIn = 0xEA77;
 inline constexpr char32_t kLook = 0xE8F4;
+inline constexpr char32_t kMail = 0xE158;
 inline constexpr char32_t kMoon = 0xE3A8;
 inline constexpr char32_t kMusic = 0xE405;
+inline constexpr char32_t kPhoto = 0xE3F4;
 inline constexpr char32_t kPlay = 0xE037;
+inline constexpr char32_t kPrinter = 0xE8AD;
 inline constexpr char32_t kSettings = 0xE8B8;
+inline constexpr char32_t kSheet = 0xE265;
 inline constexpr char32_t kShield = 0xE8E8;
+inline constexpr char32_t kShop = 0xEA12;
+inline constexpr char32_t kSlides = 0xE41B;
 inline constexpr char32_t kSound = 0xE050;
 inline constexpr char32_t kStar = 0xE838;
 inline constexpr char32_t kSun = 0xE430;
@@ -63,6 +77,7 @@ inline constexpr char32_t kTasks = 0xE85D;
 inline constexpr char32_t kVibration = 0xE62D;
 inline constexpr char32_t kVideo = 0xE63A;
 inline constexpr char32_t kWalk = 0xE536;
+inline constexpr char32_t kWifi = 0xE63E;
 inline constexpr char32_t kWifiOff = 0xE648;
 } // namespace icon
 
