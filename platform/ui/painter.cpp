@@ -89,7 +89,7 @@ void Painter::glyph(const Glyph& glyph, const std::array<Corner, 4>& corners, fl
     const float pixelsPerTexel =
         glm::distance(points[0], points[1]) / (glyph.box.size().y * Fonts::kTexelsPerEm);
     const float sharpness = std::max(2 * Fonts::kSpread * pixelsPerTexel, 2.0f);
-    const float threshold = 0.5f - 0.35f * std::clamp(dilate, -1.0f, 1.0f);
+    const float threshold = blend(0.85f, 0.15f, (dilate + 1) / 2);
     const Vec2 edge(sharpness, 0.5f - threshold * sharpness);
 
     Fonts& fonts = perRun<Fonts>();
