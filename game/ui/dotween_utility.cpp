@@ -15,8 +15,8 @@ Tween& turnAbout(SceneObject& object, Axis axis, float angle, float duration, Sp
 
 void DOTweenUtility::popPanelIn(Target panel) {
     KillTweens(panel);
-    Scale(panel, Vec3(0), 0.01f);
     panel->show();
+    panel->setLocalScale(Vec3(0));
     Scale(panel, Vec3(1), 0.5f, Ease::OutBack);
 }
 

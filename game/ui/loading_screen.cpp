@@ -14,20 +14,19 @@ void LoadingScreen::load(int buildIndex) {
     sceneIndex = buildIndex;
     LoadingScreenPanel->show();
     startDots(*this, loadingText, "Loading", count);
-    if (FillBar)
-        fillLoadingBar(*FillBar).onComplete(*this, [this] { sceneLoader().load(sceneIndex); });
+    if (!FillBar) return;
+    fillLoadingBar(*this, FillBar).onComplete(*this, [this] { sceneLoader().load(sceneIndex); });
 }
 
-Tween& fillLoadingBar(Image& bar, Action onStep) {
-    tweens().pause(bar);
-    bar.fillAmount = 0;
-    const auto fill = [&bar, onStep = std::move(onStep)](float amount) {
-        bar.fillAmount = amount;
+Tween& fillLoadingBar(Component& owner, Handle<Image> bar, Action onStep) {
+    tweens().pause(*bar);
+    bar->fillAmount = 0;
+    const auto filled = [bar] { return bar->fillAmount; };
+    const auto fill = [bar, onStep = std::move(onStep)](float amount) {
+        bar->fillAmount = amount;
         if (onStep) onStep();
     };
-    return tweenValue(
-               bar, [&bar] { return bar.fillAmount; }, fill, 1.0f, 5)
-        .ease(Ease::Linear);
+    return tweenValue(owner, filled, fill, 1.0f, 5).ease(Ease::Linear);
 }
 
 } // namespace od

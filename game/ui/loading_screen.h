@@ -27,7 +27,8 @@ private:
     void load(int buildIndex);
 };
 
-/// Fills a loading bar from empty over five seconds, in place of any filling under way.
-Tween& fillLoadingBar(Image& bar, Action onStep = {});
+/// Fills a loading bar from empty over five seconds. The tween is `owner`'s rather than the bar's,
+/// so a second filling does not hold up the first.
+Tween& fillLoadingBar(Component& owner, Handle<Image> bar, Action onStep = {});
 
 } // namespace od

@@ -31,6 +31,9 @@ void MainMenuController::PlayButton() {
 
 void MainMenuController::EnableSettingsPanel() {
     playClick();
+    // A close that is still under way would hide the panel again.
+    KillTweens(panel);
+    tweens().kill(*blackBG);
     FadeImage(blackBG, 0, 0.01f);
     Scale(panel, Vec3(0), 0.01f);
     settingsPanel->show();
@@ -40,7 +43,6 @@ void MainMenuController::EnableSettingsPanel() {
 
 void MainMenuController::DisableSettingsPanel() {
     playClick();
-    KillTweens(panel); // A second tap would otherwise hide the panel again, after it has reopened.
     Scale(panel, Vec3(0), 0.3f, Ease::InBack, [this] {
         FadeImage(blackBG, 0, 0.3f, Ease::OutBack, [this] { settingsPanel->hide(); });
     });

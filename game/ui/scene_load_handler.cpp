@@ -27,8 +27,8 @@ void SceneLoadHandler::onSceneLoaded(const std::string& name) {
 
     if (const auto controller = SoundController::instance) {
         controller->MainMenuMusicAudioSource = source;
-        controller
-            ->UpdateMusicImage(); // Each visit has a new source, which must obey the setting too.
+        // Each visit has a new source, which must obey the setting too.
+        controller->UpdateMusicImage();
     }
     logInfo("AudioSource assigned to SoundController.");
 }

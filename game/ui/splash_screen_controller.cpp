@@ -9,7 +9,7 @@ namespace od {
 void SplashScreenController::onStart() {
     logInfo("Splash Screen");
     if (movingImage) movingImageRect = movingImage->rect();
-    if (FillBar) fillLoadingBar(*FillBar, ownedBy(*this, [this] { rideBar(); }));
+    if (FillBar) fillLoadingBar(*this, FillBar, [this] { rideBar(); });
     startDots(*this, loadingText, "Loading", count);
 }
 
