@@ -3,7 +3,7 @@
 from random import Random
 
 from kit import MeshBuilder
-from kit.palette import CORAL, HONEY, MINT, MUSTARD, PINK, WALNUT, mix, rgb
+from kit.palette import CORAL, HONEY, MINT, MUSTARD, NAVY, PINK, WALNUT, mix, rgb
 
 from .carried import printed_page
 from .shapes import blot, patch, rounded, unlit
@@ -34,12 +34,17 @@ def mess():
 def marker():
     """Its origin is its tip. Being unlit, it has its shading painted on."""
     m = MeshBuilder(unlit())
-    levels = ((0.02, 0.014), (0.2, 0.165), (0.185, 0.18), (0.085, 0.18), (0.085, 0.3), (0.07, 0.31))
-    rings = [[(0, 0, 0)]] + [[(x, y, z) for x, y in rounded(width, width, width * 0.18, 1)] for width, z in levels]
     deep, gold, pale = rgb("#F2714B"), rgb("#FFC233"), rgb("#FFF0B0")
+
+    def rings(tip, *levels):
+        return [[(0, 0, tip)]] + [[(x, y, z) for x, y in rounded(width, width, width * 0.18, 1)] for width, z in levels]
 
     def glowing(point):
         return mix(deep, gold, min(1, 0.15 + point.z / 0.16) * (1 if abs(point.x) > abs(point.y) else 0.8))
 
-    m.loft(rings, [glowing, glowing, pale, mix(deep, gold, 0.4), glowing, pale], smooth=False)
+    arrow = rings(0, (0.02, 0.014), (0.2, 0.165), (0.185, 0.18), (0.085, 0.18), (0.085, 0.3), (0.07, 0.31))
+    m.loft(arrow, [glowing, glowing, pale, mix(deep, gold, 0.4), glowing, pale], smooth=False)
+    # A larger shell, inside out, shows as a dark rim that sets the arrow off from any wall.
+    shell = rings(-0.03, (0.25, 0.165), (0.23, 0.197), (0.12, 0.197), (0.12, 0.327))
+    m.loft([ring[::-1] for ring in shell], NAVY, smooth=False)
     return m.finish("Marker")

@@ -49,7 +49,7 @@ def _printer_station(b):
         b.anchor("Printer")
         b.target("Printer", (-0.45, 0.45), (-0.3, 0.24), (-0.3, 0.62))
         b.pickup("Document", "Document", (0, 0.2, 0.113), (0.42, 0.42, 0.16))
-        b.view("Printer", (0.22, 0.95, 0.62), (0, 0, 0.2))
+        b.view("Printer", (0.1, 0.95, 0.58), (-0.17, 0, 0.2))
 
 
 def _cabinet(b):

@@ -7,17 +7,31 @@
 namespace od {
 namespace {
 
+/// Stops the player only while the door stands open: a moving one could pin them to the cabinet.
+SceneObject& addOpenDoorBarrier(SceneObject& door) {
+    constexpr float kBarrierHeight = 2;
+    const Bounds leaf = meshBounds(door);
+    SceneObject& barrier = addHiddenChild(door, "barrier.CabinetDoor");
+    barrier.layer = Layer::IgnoreRaycast;
+    barrier.setPosition({leaf.center().x, kBarrierHeight / 2, leaf.center().z});
+    barrier.add<BoxCollider>(Vec3(leaf.size().x, kBarrierHeight, leaf.size().z));
+    return barrier;
+}
+
 void addCabinetSwing(SceneObject& cabinet, SceneObject& door) {
     constexpr float kSwingTime = 0.7f;
     constexpr Vec3 kWideOpen{0, 105, 0};
+    SceneObject& barrier = addOpenDoorBarrier(door);
     auto& events = cabinet.add<CustomAnimationEvents>();
     auto& animator = cabinet.add<Animator>();
     animator.addState("shut");
     animator.addState("opening", Clip(kSwingTime))
         .turn(door, {{0, Vec3(0)}, {kSwingTime, kWideOpen, Ease::OutCubic}})
+        .showBetween(barrier, kSwingTime, kForGood)
         .event(kSwingTime, events, &CustomAnimationEvents::CabinetOpenEvent);
     animator.addState("closing", Clip(kSwingTime))
         .turn(door, {{0, kWideOpen}, {kSwingTime, Vec3(0)}})
+        .showBetween(barrier, 0, 0)
         .event(kSwingTime, events, &CustomAnimationEvents::CabinetClosingEvent);
     animator.addTransition({.to = "opening", .when = "CabinetOpen"});
     animator.addTransition({.to = "closing", .when = "CabinetClose"});

@@ -22,7 +22,7 @@ public:
         : root(createObject(std::move(name))),
           clip(playWhenShown(root, Clip(length))),
           events(root.add<CustomAnimationEvents>()),
-          view_(addView("view.Coffee")),
+          view_(addView("view.Coffee", 50)),
           wrist_(view_.addChild("Wrist")),
           cupStand_(partOf(machine, "cup").position()) {
         root.hide();
@@ -37,7 +37,7 @@ public:
 
     /// Takes the cup to the lips, and then out of sight.
     void drink() {
-        const Vec3 lips = Vec3(0.02f, -0.17f, 0.25f) - wrist_.localPosition();
+        const Vec3 lips = Vec3(0.02f, -0.16f, 0.28f) - wrist_.localPosition();
         clip.move(wrist_, {{kPourEnds - 0.2f, kHandAway},
                            {kCupTaken, reachTo(cupStand_)},
                            {kCupTaken + 0.6f, lips},

@@ -33,13 +33,13 @@ SceneObject& addSparkles(SceneObject& parent, Color color, float radius) {
     ParticleSystem& glints = addFountain(parent, "Sparkles");
     glints.shape = SpriteShape::Sparkle;
     glints.duration = 0.7f;
-    glints.burst = 14;
-    glints.rate = 36;
+    glints.burst = roundToInt(50 * radius);
+    glints.rate = 130 * radius;
     glints.radius = radius;
     glints.coneAngle = 70;
     glints.speed = {0.15f, 0.55f};
     glints.lifetime = {0.5f, 0.8f};
-    glints.size = {0.09f, 0.2f};
+    glints.size = {0.12f, 0.26f};
     glints.sizeOverLife = {{0, 0}, {0.25f, 1, Ease::OutBack}, {1, 0}};
     glints.colorOverLife = {{0, kWhite}, {0.35f, color}};
     return glints.object();

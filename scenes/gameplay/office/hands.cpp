@@ -99,9 +99,12 @@ void addHands(Stage& stage) {
     Managers& managers = stage.managers;
     managers.items.parent = managers.documents.parent = stage.arms;
 
-    SceneObject& hands = addProp("Hands", stage.arms);
-    SceneObject& document = addProp("HeldDocument", stage.arms);
-    SceneObject& charger = addProp("HeldCharger", stage.arms);
+    // They are in view for most of the day, so they keep low.
+    SceneObject& relaxed = stage.arms.addChild("Relaxed");
+    relaxed.setLocalPosition(kDown * 0.055f);
+    SceneObject& hands = addProp("Hands", relaxed);
+    SceneObject& document = addProp("HeldDocument", relaxed);
+    SceneObject& charger = addProp("HeldCharger", relaxed);
     managers.documents.handDocument = addGripped(document, "Document");
     managers.items.handCharger = addGripped(charger, "Charger");
 

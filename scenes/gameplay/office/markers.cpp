@@ -5,46 +5,56 @@
 namespace od {
 namespace {
 
-/// Under the player's eyes. Keeps its arrow over a goal, at a size that can be read from any
-/// distance. When the goal is out of view, the arrow points to it from near the screen's edge.
+/// Under the player's eyes. Keeps its arrow over a goal, at one size from any distance. When the
+/// goal is out of view, the arrow points to it from near the screen's edge.
 class Beacon : public Component {
 public:
-    Beacon(const Stage::Goal& goal, SceneObject& arrow) : goal_(goal), arrow_(arrow) {}
+    Beacon(const Stage::Goal& goal, SceneObject& arrow) : goal_(goal), arrow_(arrow) {
+        arrow.setLocalScale(Vec3(0.36f * kDistance));
+    }
 
 private:
-    /// How far from the middle of the view the arrow's tip may go, at a distance of 1.
+    /// From the eyes: beyond whatever is in the hands.
+    static constexpr float kDistance = 2;
+
+    /// Half of what the arrow's tip may reach at a distance of 1, clear of the HUD.
     static Vec2 reach() {
         const Vec2 size(screen().size);
-        return {0.48f * size.x / size.y, 0.4f};
+        return {0.48f * size.x / size.y, 0.46f};
     }
 
     void onLateUpdate() override {
-        arrow_->setActive(goal_.collider->isLive());
-        const Vec3 seen = object().toLocal(goal_.markerPosition);
-        const Vec2 outward = glm::abs(Vec2(seen)) / reach();
-        if (seen.z > std::max(outward.x, outward.y) || isNearAndAhead(seen)) {
-            arrow_->setPose({goal_.markerPosition, kNoRotation});
-            arrow_->setLocalScale(Vec3(0.25f + 0.2f * glm::length(seen)));
-        } else {
-            pointFromEdge(seen);
-        }
-    }
-
-    /// Someone who looks at a goal from close by has its marker above the view, and needs no hint.
-    bool isNearAndAhead(Vec3 seen) const {
+        arrow_->setActive(isWanted());
         const Vec3 goal = object().toLocal(goal_.collider->object().position());
-        return glm::length(seen) < 3 && angleBetween(goal, kForward) < 35;
+        const Vec2 outward = glm::abs(Vec2(goal)) / reach();
+        goal.z > std::max(outward.x, outward.y) ? hover() : pointFromEdge(goal);
     }
 
-    void pointFromEdge(Vec3 seen) {
-        constexpr float kDistance = 2;
+    /// The rules leave a marker on for a moment after its work is done.
+    bool isWanted() const {
+        const ObjectiveManager& objectives = *ObjectiveManager::instance;
+        return goal_.collider->isLive() && !objectives.isReportPending() &&
+               objectives.currentTaskIndication.get() == &object();
+    }
+
+    void hover() {
+        constexpr float kHighestTip = 0.3f;
+        const Vec3 seen = object().toLocal(goal_.markerPosition);
+        const Vec2 tip = Vec2(seen) / std::max(seen.z, 0.1f);
+        place(glm::clamp(tip, -reach(), {reach().x, kHighestTip}), Vec2(kDown));
+    }
+
+    void pointFromEdge(Vec3 goal) {
         // The way to something behind is to turn round, not to look up or down.
-        const Vec2 way = seen.z > 0 ? Vec2(seen) : Vec2(seen.x < 0 ? -1 : 1, 0);
+        const Vec2 way = goal.z > 0 ? Vec2(goal) : Vec2(goal.x < 0 ? -1 : 1, 0);
         const Vec2 outward = glm::abs(way) / reach();
-        const Vec2 tip = way / std::max(outward.x, outward.y);
+        place(way / std::max(outward.x, outward.y), way);
+    }
+
+    void place(Vec2 tip, Vec2 pointing) {
+        const float roll = glm::degrees(std::atan2(pointing.x, -pointing.y));
         arrow_->setLocalPosition(Vec3(tip, 1) * kDistance);
-        arrow_->setLocalEuler({0, 0, glm::degrees(std::atan2(way.x, -way.y))});
-        arrow_->setLocalScale(Vec3(0.55f));
+        arrow_->setLocalEuler({0, 0, roll});
     }
 
     Stage::Goal goal_;

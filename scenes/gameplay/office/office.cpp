@@ -11,8 +11,10 @@ namespace od {
 namespace {
 
 void addMainCamera(Managers& managers) {
+    constexpr Color kSky = Color::hex(0xBFDDEE);
     SceneObject& camera = createObject("MainCamera");
     managers.raycaster.cam = camera.add<Camera>();
+    managers.raycaster.cam->background = kSky;
     managers.raycaster.isEnableRaycast = true;
     managers.player.cameraDirector = camera.add<CameraDirector>();
     camera.add<AudioListener>();

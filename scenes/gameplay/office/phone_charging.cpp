@@ -9,16 +9,26 @@ namespace {
 constexpr float kCharged = 2.2f;
 constexpr float kChargingEnds = 3;
 
+/// Opaque, so that plates keep their order from any side. A higher `level` lies nearer the room.
+MeshRenderer& addPlate(SceneObject& gauge, float level, float x, Vec2 size, Color color) {
+    SceneObject& plate = gauge.addChild("Plate");
+    plate.setLocalPosition({x, 0, -0.002f * level});
+    plate.setLocalScale(Vec3(size, 1));
+    auto& renderer = plate.add<MeshRenderer>();
+    renderer.parts = {{Mesh::quad(), std::make_shared<Material>(Material{.unlit = true})}};
+    renderer.tint = color;
+    return renderer;
+}
+
 /// A battery that pops up over the phone, large enough to read from across the desk.
 void showBatteryGauge(Clip& clip, SceneObject& charging) {
-    constexpr Vec2 kCell{0.2f, 0.085f};
+    constexpr Vec2 kCell{0.28f, 0.12f};
     SceneObject& gauge = charging.addChild("Gauge");
-    gauge.setPose({charging.position() + kUp * 0.2f, layoutPose("view.Laptop").rotation});
-    addSprite(gauge, "Case", kCell + 0.03f, palette::kNavy);
-    addSprite(gauge, "Pole", {0.02f, 0.045f}, palette::kNavy)
-        .object()
-        .setLocalPosition({kCell.x / 2 + 0.024f, 0, 0});
-    SpriteRenderer& charge = addSprite(gauge, "Charge", kCell, palette::kCoral);
+    gauge.setPose({charging.position() + kUp * 0.5f, layoutPose("view.Laptop").rotation});
+    addPlate(gauge, 0, 0, kCell + 0.05f, palette::kCream);
+    addPlate(gauge, 0, kCell.x / 2 + 0.035f, {0.03f, 0.07f}, palette::kCream);
+    addPlate(gauge, 1, 0, kCell + 0.02f, palette::kNavy);
+    MeshRenderer& charge = addPlate(gauge, 2, 0, kCell, palette::kCoral);
 
     clip.scale(gauge, {{0, Vec3(0)},
                        {0.35f, Vec3(1), Ease::OutBack},
@@ -27,9 +37,10 @@ void showBatteryGauge(Clip& clip, SceneObject& charging) {
     clip.drive(charge, {{0.3f, 0.08f}, {kCharged, 1}}, [&charge, kCell](float level) {
         static const Keyframes<Color> kColors{
             {0.15f, palette::kCoral}, {0.45f, palette::kMustard}, {0.8f, palette::kLeaf}};
-        charge.color = kColors.at(level);
-        charge.size.x = kCell.x * level;
-        charge.object().setLocalPosition({kCell.x * (level - 1) / 2, 0, -0.02f});
+        charge.tint = kColors.at(level);
+        SceneObject& bar = charge.object();
+        bar.setLocalScale({kCell.x * level, kCell.y, 1});
+        bar.setLocalPosition({kCell.x * (level - 1) / 2, 0, bar.localPosition().z});
     });
 }
 

@@ -8,7 +8,7 @@
 namespace od {
 namespace {
 
-constexpr Color kWater = Color::hex(0x6CC4F5);
+constexpr Color kWater = Color::hex(0x2E9BEA);
 constexpr Color kDryEarth = Color::hex(0xD9B98A);
 
 /// On a plant's leaves: they droop and yellow as much as the dry soil shows.
@@ -20,7 +20,7 @@ private:
     void onUpdate() override {
         const float thirst = drySoil_->isLive() ? drySoil_->color.a : 0;
         if (thirst == std::exchange(thirst_, thirst)) return;
-        object().get<MeshRenderer>()->tint = blend(kWhite, Color{1.7f, 0.95f, 0.6f}, thirst);
+        object().get<MeshRenderer>()->tint = blend(kWhite, Color{1.6f, 1, 0.6f}, thirst);
         object().setLocalScale(blend(Vec3(1), Vec3(1.06f, 0.8f, 1.06f), thirst));
     }
 
@@ -36,7 +36,7 @@ public:
 
 private:
     void onUpdate() override {
-        constexpr float kFlightTime = 0.5f;
+        constexpr float kFlightTime = 0.45f;
         const Vec3 spout = object().position();
         const Vec3 pot =
             std::ranges::min(pots_, {}, [&](Vec3 at) { return squaredLength(at - spout); });
@@ -57,14 +57,14 @@ ParticleSystem& addWater(SceneObject& can) {
     stream.add<WaterCollisionDetector>();
     auto& water = stream.add<ParticleSystem>();
     water.looping = water.collides = true;
-    water.rate = 220;
+    water.rate = 320;
     water.radius = 0.02f;
     water.coneAngle = 3.5f;
-    water.gravity = 6;
+    water.gravity = 7;
     water.lifetime = {0.8f, 0.8f};
-    water.size = {0.012f, 0.024f};
-    water.sizeOverLife = {{0, 0.7f}, {0.6f, 1.6f}};
-    water.colorOverLife = {{0, kWater.withAlpha(0.85f)}, {1, kWhite.withAlpha(0.7f)}};
+    water.size = {0.01f, 0.018f};
+    water.sizeOverLife = {{0, 0.8f}, {0.6f, 1.6f}};
+    water.colorOverLife = {{0, kWater}, {1, blend(kWater, kWhite, 0.7f)}};
     return water;
 }
 

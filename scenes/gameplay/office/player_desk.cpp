@@ -4,6 +4,35 @@
 #include "scenes/style/theme.h"
 
 namespace od {
+namespace {
+
+/// Adds the stains to `mess`. The effect turns the player back from the bin to see them vanish.
+SceneObject& addCleanDeskShine(SceneObject& mess, const ObjectiveManager& objectives) {
+    constexpr float kWipeBegins = 0.7f;
+    constexpr float kWipeEnds = 1.5f;
+    SceneObject& stains = addProp("Mess");
+    stains.setParent(&mess);
+    SceneObject& shine = addAnchor("at.Mess");
+    shine.hide();
+
+    SceneObject& sparkles = addSparkles(shine, palette::kMustard, 0.3f);
+    sparkles.get<ParticleSystem>()->duration = 1.2f;
+    sparkles.get<ParticleSystem>()->rate = 90;
+    const Vec3 halfWidth = kRight * meshBounds(stains).size().x / 2.0f;
+    const Vec3 above = kUp * 0.15f;
+    playWhenShown(shine, Clip(kWipeEnds))
+        .showBetween(*objectives.dustbin, 0, 0)
+        .event(0.4f, shine,
+               [laptop = objectives.desktop] { ObjectiveManager::turnTowards(laptop, 140); })
+        .showBetween(sparkles, kWipeBegins, kForGood)
+        .move(sparkles, {{kWipeBegins, above - halfWidth}, {kWipeEnds, above + halfWidth}})
+        .drive(stains, {{kWipeBegins, 1}, {kWipeEnds, 0}},
+               [&tint = stains.get<MeshRenderer>()->tint](float alpha) { tint.a = alpha; })
+        .showBetween(stains, 0, kWipeEnds);
+    return shine;
+}
+
+} // namespace
 
 void addPlayerDesk(Stage& stage) {
     Managers& managers = stage.managers;
@@ -48,15 +77,7 @@ void addDeskMess(Stage& stage) {
         stage.addDestination("WaterBottle", partOf(bin, "bottle").pose());
     items.dustbinMessyTissuePaper = stage.addDestination("Tissue", partOf(bin, "tissue").pose());
 
-    SceneObject& stains = addProp("Mess");
-    stains.setParent(&mess);
-    SceneObject& shine = addSparkles(addAnchor("at.Mess"), palette::kMustard, 0.65f);
-    shine.get<ParticleSystem>()->duration = 1.5f;
-    playWhenShown(shine, Clip(0.6f))
-        .drive(stains, {{0, 1}, {0.6f, 0}},
-               [&tint = stains.get<MeshRenderer>()->tint](float alpha) { tint.a = alpha; })
-        .showBetween(stains, 0, 0.6f);
-    items.desktopCleanEffect = shine;
+    items.desktopCleanEffect = addCleanDeskShine(mess, objectives);
 }
 
 } // namespace od

@@ -113,7 +113,7 @@ void faceTheOffice(Zelko_Cam& look) {
 void addScanCutscene(Stage& stage, SceneObject& scanner) {
     SceneObject& set = createObject("ScanSet");
     set.hide();
-    SceneObject& view = addView("view.Scan");
+    SceneObject& view = addView("view.Scan", 44);
     view.setParent(&set);
     view.show();
     SceneObject& actor = addProp("PlayerDouble", partOf(scanner, "stand").pose());
@@ -123,6 +123,10 @@ void addScanCutscene(Stage& stage, SceneObject& scanner) {
     auto& timeline = createObject("ScanCutscene").add<Timeline>();
     Clip& clip = timeline.clip = Clip(kScanSceneEnds);
     addScanCaptions(clip, set);
+    clip.move(view, {{0, Vec3(0)},
+                     {kScanEnds, view.forward() * 0.15f},
+                     {kAtTheDoor + 0.5f, view.right() * -0.5f}})
+        .turn(view, {{kScanEnds, Vec3(0)}, {kAtTheDoor + 0.5f, {0, 10, 0}}});
     runScanner(clip, scanner);
     layPalmOnScanner(clip, actor);
     slideGlassDoor(clip, stage.scenery, {kDoorOpens, 0}, {kDoorOpens + 0.6f, 1});

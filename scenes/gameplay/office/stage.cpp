@@ -35,10 +35,12 @@ Collider& addVolume(std::string_view node) {
     return volume;
 }
 
-SceneObject& addView(std::string_view node) {
+SceneObject& addView(std::string_view node, float fieldOfView) {
     SceneObject& view = addAnchor(node);
     view.hide();
-    view.add<VirtualCamera>().priority = 20;
+    auto& camera = view.add<VirtualCamera>();
+    camera.priority = 20;
+    camera.fieldOfView = fieldOfView;
     return view;
 }
 

@@ -24,7 +24,7 @@ Collider& addLayoutBox(std::string_view node);
 /// The same, as a trigger that rays pass through.
 Collider& addVolume(std::string_view node);
 /// A hidden point of view at that node. Showing it takes the camera there.
-SceneObject& addView(std::string_view node);
+SceneObject& addView(std::string_view node, float fieldOfView = 60);
 
 SceneObject& addProp(std::string_view prop, const Pose& pose);
 /// At the layout's "at.<prop>".
