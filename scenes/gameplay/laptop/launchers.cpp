@@ -1,9 +1,14 @@
 #include <array>
 
+#include "game/audio/sound_controller.h"
 #include "scenes/gameplay/laptop/windows.h"
 
 namespace od {
 namespace {
+
+class MailChime : public Component {
+    void onEnable() override { playCue(&SoundController::EmailSound); }
+};
 
 /// An app's two buttons: its icon on the desktop, and its place in the dock.
 struct Launcher {
@@ -72,6 +77,7 @@ void addLaunchers(SceneObject& desktop, Managers& managers) {
 
     laptop.mailbuttonIndicator = addUnreadMark(tutorial.mailDesktopBtn->object());
     tutorial.mailOpenArrow = addPointerArrow(tutorial.mailDesktopBtn->object(), anchor::kTop);
+    tutorial.mailOpenArrow->add<MailChime>();
     tutorial.shopArrow = addPointerArrow(tutorial.storeDesktopBtn->object(), anchor::kTop);
 }
 

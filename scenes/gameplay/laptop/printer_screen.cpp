@@ -5,7 +5,7 @@ namespace od {
 namespace {
 
 void addPagePreview(SceneObject& card, PrinterController& printer) {
-    SceneObject& page = addImage(card, "Preview", centred({0, 110}, {230, 290}),
+    SceneObject& page = addImage(card, "Preview", centred({0, 98}, {230, 290}),
                                  {.color = kWhite, .cornerRadius = 8, .shadow = 10})
                             .object();
     addLabel(page, across(anchor::kTop, -20, 30, 20), "Quarterly report",
@@ -19,8 +19,8 @@ void addPagePreview(SceneObject& card, PrinterController& printer) {
         x += 48;
     }
 
-    printer.documentPrinted = addDoneChip(page, centred({0, 0}, {260, 68}), "Printed");
-    showWhile(*printer.documentPrinted, [&printer] { return printer.isDocPrinted; });
+    showWhile(addDoneChip(page, centred({0, 0}, {260, 68}), "Printed"),
+              [&printer] { return printer.isDocPrinted; });
 }
 
 void addPrintJob(SceneObject& card, PrinterController& printer, TutorialController& tutorial) {
@@ -56,7 +56,7 @@ void buildPrinterScreen(Managers& managers) {
     PrinterController& printer = managers.printer;
     TutorialController& tutorial = managers.tutorial;
     SceneObject& canvas = addCanvas("PrinterScreen", order::kStations);
-    const Place beside = alignedTo(anchor::kRight, {-80, -50}, {560, 790});
+    const Place beside = alignedTo(anchor::kRight, {-46, -50}, {500, 820});
 
     SceneObject& card = addCard(canvas, beside, "Print queue");
     card.name = "PrinterPanel";
