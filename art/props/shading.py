@@ -11,6 +11,7 @@ GOLDEN_ANGLE = pi * (3 - sqrt(5))
 DIRECTIONS = [Vector((sqrt(s) * cos(i * GOLDEN_ANGLE), sqrt(s) * sin(i * GOLDEN_ANGLE), sqrt(1 - s)))
               for i, s in ((i, (i + 0.5) / RAYS) for i in range(RAYS))]
 DARKENING = (0.66, 0.74, 0.76)  # Least in red, which keeps creases warm.
+ARMS = ("armLeft", "armRight")
 
 
 def lit_meshes(root):
@@ -30,7 +31,8 @@ def bake_occlusion(root):
     nodes = lit_meshes(root)
     if not nodes:
         return
-    tree = surface_of(nodes)
+    # An arm swings clear of the body, and would leave its shade behind.
+    tree = surface_of(node for node in nodes if not node.name.endswith(ARMS))
     reach = min(0.16, 0.35 * max(max(node.dimensions) for node in nodes))
     for node in nodes:
         mesh, turn = node.data, node.matrix_world.to_quaternion()

@@ -54,7 +54,7 @@ private:
     void place(Vec2 tip, Vec2 pointing) {
         const float roll = glm::degrees(std::atan2(pointing.x, -pointing.y));
         arrow_->setLocalPosition(Vec3(tip, 1) * kDistance);
-        arrow_->setLocalEuler({0, 0, roll});
+        arrow_->setLocalRotation(lookAlong(Vec3(tip, 1)) * fromEuler({0, 0, roll}));
     }
 
     Stage::Goal goal_;

@@ -1,0 +1,113 @@
+#include "game/player/zelko_cam.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/standins/stand_ins.h"
+#include "platform/storage/prefs.h"
+#include "scenes/gameplay/office/stage.h"
+#include "scenes/scenes.h"
+#include "tests/support/player_input.h"
+
+namespace od {
+namespace {
+
+/// The real office, a few seconds into a day that needs no welcome.
+class OfficeLayout : public WithInput<> {
+protected:
+    OfficeLayout() {
+        provideStandIns();
+        prefs().setInt("WelcomePanelFirstTime", 1);
+        addScenes();
+        EXPECT_TRUE(runUntil([] { return sceneLoader().activeName() == "MainMenu"; }));
+        sceneLoader().load("Gameplay");
+        runFor(5s);
+        strike(Key::Enter);
+        runFor(1s);
+    }
+
+    static SceneObject& player() { return *PlayerController::instance->player; }
+
+    void stand(Vec3 floorPoint, float yaw) {
+        player().setPosition({floorPoint.x, kPlayerOriginHeight, floorPoint.z});
+        PlayerController::instance->zelko_Cam->yRotation = yaw;
+        runFor(0.5s);
+    }
+
+    /// For a player who faces +X: whether they get to `x` within `limit`.
+    bool walkTo(float x, Duration limit) {
+        const float way = glm::sign(x - player().position().x);
+        const Key walk = way > 0 ? Key::W : Key::S;
+        key(walk, true);
+        const bool arrived = runUntil([&] { return (player().position().x - x) * way > 0; }, limit);
+        key(walk, false);
+        return arrived;
+    }
+};
+
+TEST_F(OfficeLayout, TheGlassDoorHoldsUntilItIsInUseAndThenLetsThroughWhoeverTurnsBack) {
+    const Vec3 door = layoutPose("solid.GlassDoor").position;
+    stand(door - kRight * 2.5f, 90);
+    ASSERT_TRUE(walkTo(door.x - 0.5f, 3s));
+    EXPECT_FALSE(walkTo(door.x, 3s));
+
+    ObjectiveManager::instance->currentObjectiveIndex = 3;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float turningPoint : {-0.8f, 0.0f, 0.2f, 0.35f, 0.6f, 1.2f, 2.5f}) {
+            SCOPED_TRACE(fmt::format("from side {}, turning at {}", side, turningPoint));
+            ASSERT_TRUE(walkTo(door.x + side * 2.5f, 3s));
+            ASSERT_TRUE(walkTo(door.x - side * turningPoint, 3s));
+            runFor(1s);
+            ASSERT_TRUE(walkTo(door.x + side * 2.5f, 3s));
+        }
+    }
+}
+
+TEST_F(OfficeLayout, EveryTaskHasAMarkerThatStaysOnScreenWhicheverWayThePlayerFaces) {
+    const ObjectiveManager& objectives = *ObjectiveManager::instance;
+    for (const Objectives& objective : objectives.allObjectives) {
+        for (const Tasks& task : objective.subtasks) {
+            EXPECT_EQ(bool(task.taskIndication), task.taskType != TaskType::ExploreOffice)
+                << nameOf(task.taskType);
+        }
+    }
+
+    const SceneObject& arrow = objectives.currentTaskIndication->descendant("Arrow");
+    for (int yaw = 0; yaw < 360; yaw += 30) {
+        stand(layoutPose("at.Spawn").position, float(yaw));
+        const auto tip = Camera::main()->toScreen(arrow.position());
+        EXPECT_TRUE(arrow.isShown() && tip && Rect({0, 0}, screen().size).contains(*tip)) << yaw;
+    }
+}
+
+TEST_F(OfficeLayout, ACarriedThingKeepsItsSizeAndFliesWithoutTheHand) {
+    PickDropController& items = *PickDropController::instnace;
+    items.LunchBoxPick();
+    runFor(0.5s);
+    EXPECT_TRUE(world().find("HeldLunchBox.hand"));
+
+    items.LunchBoxDrop();
+    runFor(0.4s);
+    EXPECT_FALSE(world().find("HeldLunchBox.hand"));
+    EXPECT_THAT(world().find("LunchBox")->scale(), IsNear(Vec3(1)));
+    runFor(0.2s);
+    EXPECT_TRUE(items.deskLunch->isShown());
+    EXPECT_THAT(items.deskLunch->scale(), IsNear(Vec3(1)));
+}
+
+TEST_F(OfficeLayout, WaterLandsInThePotFromNearAndFar) {
+    SceneObject& can = *PickDropController::instnace->handWateringCan;
+    can.show();
+    can.get<Animator>()->setBool("isWatering", true);
+    for (const float distance : {0.7f, 3.0f}) {
+        stand(layoutPose("at.Plant1").position + Vec3(-distance, 0, 0.3f), 90);
+        runFor(1s);
+        const int hits = logged("hit the plant");
+        const int misses = logged("hit the Floor");
+        runFor(1s);
+        EXPECT_GT(logged("hit the plant") - hits, 3 * (logged("hit the Floor") - misses))
+            << distance;
+    }
+}
+
+} // namespace
+} // namespace od
