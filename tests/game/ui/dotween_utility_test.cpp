@@ -1,5 +1,7 @@
 #include "game/ui/dotween_utility.h"
 
+#include <functional>
+
 #include "game/ui/ui_manager.h"
 #include "platform/ui/elements.h"
 #include "tests/support/engine_test.h"
@@ -61,8 +63,8 @@ TEST_F(TweenHelpers, AMoveAlongOneAxisLeavesTheOthers) {
                                       {&U::LocalMoveX, {5, 2, 3}},
                                       {&U::LocalMoveZ, {1, 2, 5}}}) {
         panel.setLocalPosition({1, 2, 3});
-        (hud.*move)(panel, 5, 1, Ease::Linear, counted);
-        (hud.*move)({}, 5, 1, Ease::Linear, counted);
+        std::invoke(move, hud, panel, 5, 1, Ease::Linear, counted);
+        std::invoke(move, hud, nullptr, 5, 1, Ease::Linear, counted);
         runFor(1s);
         EXPECT_THAT(panel.localPosition(), IsNear(local));
         EXPECT_EQ(std::exchange(completions, 0), 1) << "a missing target never completes";
@@ -79,7 +81,7 @@ TEST_F(TweenHelpers, ATurnAboutOneAxisKeepsTheOtherAngles) {
                                        {&U::LocalRotateY, {350, 80, 5}},
                                        {&U::LocalRotateZ, {350, 30, 60}}}) {
         panel.setEuler({-10, 30, 5});
-        (hud.*turn)(panel, 60, 1, Ease::Linear, {});
+        std::invoke(turn, hud, panel, 60, 1, Ease::Linear, nullptr);
         runFor(1s);
         EXPECT_THAT(panel.euler(), IsNear(angles, 0.01f));
     }
