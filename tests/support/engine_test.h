@@ -13,7 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
-#include "tests/support/temporary_folder.h"
+#include "platform/storage/temporary_folder.h"
 
 namespace od {
 

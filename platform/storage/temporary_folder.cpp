@@ -1,4 +1,4 @@
-#include "tests/support/temporary_folder.h"
+#include "platform/storage/temporary_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,7 +12,7 @@ TemporaryFolder::~TemporaryFolder() {
 
 const std::filesystem::path& TemporaryFolder::path() {
     if (path_.empty()) {
-        std::string name = std::filesystem::temp_directory_path() / "office-day-test-XXXXXX";
+        std::string name = std::filesystem::temp_directory_path() / "office-day-XXXXXX";
         if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
         path_ = name;
     }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# What scripts rely on: the exit codes, the closing line and the data folder's files.
+set -uo pipefail
+programs=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit
+
+# expect CODE TEXT PROGRAM ARGUMENTS...: it ends with CODE, having printed TEXT.
+expect() {
+    "$programs/$3" "${@:4}" >output 2>&1
+    local code=$?
+    ((code == $1)) && grep -qF -- "$2" output && return
+    echo "${*:3}: wanted exit code $1 and '$2', got $code and:" && tail output
+    exit 1
+}
+
+echo '{"max": ' >broken.json
+for program in office-day playtest; do
+    expect 2 --frobnicate "$program" --frobnicate
+    expect 2 --size "$program" --size 12x
+    expect 2 broken.json "$program" --services broken.json
+done
+expect 2 --claim playtest --claim triple
+expect 2 --local-time playtest --local-time 2026-02-30T09:00:00
+
+expect 0 '{"finished":true,"days":1,"objectives":20,"tasks":44,"coins":600,' playtest --data-dir data
+[[ $(sqlite3 data/prefs.sqlite "SELECT value FROM prefs WHERE key = 'Coins'") == 600 ]] || exit 1
+expect 0 '"days":0,"objectives":0,"tasks":0,"coins":600,' playtest --data-dir data --until menu
+grep -q MainMenu data/journal.jsonl && ! grep -q Gameplay data/journal.jsonl
