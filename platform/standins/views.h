@@ -13,8 +13,8 @@ namespace od {
 /// The game's canvases go below the first of these; one that must cover banners, below the second.
 inline constexpr int kBannerOrder = 900;
 inline constexpr int kServiceDialogOrder = 2000;
-inline constexpr int kFullScreenAdOrder = 3000;
-inline constexpr int kToastOrder = 4000;
+inline constexpr int kToastOrder = 3000;
+inline constexpr int kFullScreenAdOrder = 4000;
 
 /// Fills `area` with a small test ad, and returns the button that it is.
 Button& drawSmallAd(SceneObject& area, Vec2 size, const std::string& caption);
