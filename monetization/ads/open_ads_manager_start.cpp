@@ -53,10 +53,11 @@ void OpenAdsManager::takeOver() {
         log("Fail Safe for AppOpenAd No Internet.");
         requestMenu("FailSafeAppOpenAd");
     }
+    // Ahead of the networks, so that the menu comes even if one of them throws.
+    CR_MaxWaitToSwitchScenes = startRoutine(MaxWaitToSwitchScenes());
     InitMaxSDK("StartOpenAdLogic");
     if (!launchAdIsDue())
         CR_WaitForSDKsWhenNoOpenAds = startRoutine(WaitForSDKsInCaseOfNoOpenAds());
-    CR_MaxWaitToSwitchScenes = startRoutine(MaxWaitToSwitchScenes());
 }
 
 void OpenAdsManager::InitMaxSDK(std::string_view callingPlace) {

@@ -68,6 +68,13 @@ TEST_F(StartUp, ADocumentThatLacksRecordsOnlySwitchesThoseFormatsOff) {
     EXPECT_EQ(logged("Exception While"), 0);
 }
 
+TEST_F(StartUp, TheMenuComesEvenIfStartingTheNetworksThrows) {
+    configure = [](Quorvex& facade) { facade.RVInterObj = {}; };
+    launch(R"({"RVInters": {"RVInter": {"Enabled": true, "Network": 2}}})");
+    EXPECT_TRUE(runUntil([this] { return onMenu(); }, 8s));
+    EXPECT_THAT(takeErrors(), SizeIs(1));
+}
+
 TEST_F(StartUp, OnlyARefusalDeniesConsent) {
     const struct {
         const char* services;
