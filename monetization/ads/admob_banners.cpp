@@ -70,17 +70,17 @@ void AdmobBanners::ShowBanner(AdmobSize adSize, AdmobScreenPosition bannerPositi
     log(CanBannerBeAdaptive ? "Showing Adaptive Admob Banner" : "Showing Custom Size Admob Banner");
     AdmobBannerView& view =
         replaceView(SimplebannerView, facade.AdmobBannerID, facade.AdmobBannerSize, bannerPosition);
-    AdmobRequest request;
+    AdmobRequest SimpleBannerRequest;
     if (CanBannerBeCollapseAble && AreExpandableBanner) {
         log("Banners are Collapseable");
-        request = collapsibleRequest(facade.AdmobMRECPosition);
+        SimpleBannerRequest = collapsibleRequest(facade.AdmobMRECPosition);
     }
     view.loaded.add(*this, &AdmobBanners::SimpleHandleOnAdLoaded);
     view.loadFailed.add(*this, &AdmobBanners::SimpleHandleOnAdFailedToLoad);
     view.opened.add(*this, &AdmobBanners::SimpleHandleOnAdOpened);
     view.closed.add(*this, &AdmobBanners::SimpleHandleOnAdClosed);
     view.paid.add(*this, &AdmobBanners::onBannerAdPaid);
-    view.load(request);
+    view.load(SimpleBannerRequest);
     reportAdmob(AdStatus::AdRequest, AdFormats::Banner);
 }
 
@@ -103,7 +103,8 @@ void AdmobBanners::showDoubleBanner(AdmobSize adSize, AdmobScreenPosition banner
         replaceView(DoubleBannerView, facade.AdmobDoubleBannerID, adSize, bannerPosition);
     view.loadFailed.add(*this, &AdmobBanners::DoubleHandleOnAdFailedToLoad);
     view.paid.add(*this, &AdmobBanners::onBannerAdPaid);
-    view.load({});
+    const AdmobRequest DoubleBannerRequest;
+    view.load(DoubleBannerRequest);
 }
 
 void AdmobBanners::showBigBanner(AdmobScreenPosition bigBannerPosition) {
@@ -123,7 +124,8 @@ void AdmobBanners::showBigBanner(AdmobScreenPosition bigBannerPosition) {
     view.opened.add(*this, &AdmobBanners::BigHandleOnAdOpened);
     view.closed.add(*this, &AdmobBanners::BigHandleOnAdClosed);
     view.paid.add(*this, &AdmobBanners::onBigBannerAdPaid);
-    view.load({});
+    const AdmobRequest BigBannerRequest;
+    view.load(BigBannerRequest);
     reportAdmob(AdStatus::AdRequest, AdFormats::MedRect);
 }
 

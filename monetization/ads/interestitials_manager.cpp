@@ -18,18 +18,18 @@ bool maxInterstitialIsReady() {
 
 /// Null if the document does not allow an interstitial there in this session.
 const AdType* allowedInterstitial(Placeholders placement) {
-    const Placeholder* group = placements().getPlceHolderObj(placement);
+    const Placeholder* interTemp = placements().getPlceHolderObj(placement);
     Quorvex::log("Trying to Show Interestitial.");
     const int session = quorvex().getSessionNumber();
-    if (!group) {
+    if (!interTemp) {
         Quorvex::log("Inter Json Object is Null. Check JSON");
-    } else if (!group->Inter || !group->Inter->Enabled) {
+    } else if (!interTemp->Inter || !interTemp->Inter->Enabled) {
         Quorvex::log("Inter are Disabled from Json for Placeholder: {}", placement);
-    } else if (session < group->Inter->StartFromSession) {
+    } else if (session < interTemp->Inter->StartFromSession) {
         Quorvex::log("Inters Cannot be Shown Due to Session Number. {}/{}",
-                     group->Inter->StartFromSession, session);
+                     interTemp->Inter->StartFromSession, session);
     } else {
-        return &*group->Inter;
+        return &*interTemp->Inter;
     }
     return nullptr;
 }
@@ -100,10 +100,10 @@ void InterestitialsManager::loadAdmobInterAd() {
 }
 
 bool InterestitialsManager::isInterestitialReadyToShow(Placeholders placeholer, bool LoadNewInter) {
-    const Placeholder* group = placements().getPlceHolderObj(placeholer);
-    if (!group || !group->Inter) return false;
-    const bool ready = group->Inter->isOnAdmob() ? canShow(AdmobInterestitialAd) == true
-                                                 : maxInterstitialIsReady();
+    const Placeholder* interTemp = placements().getPlceHolderObj(placeholer);
+    if (!interTemp || !interTemp->Inter) return false;
+    const bool ready = interTemp->Inter->isOnAdmob() ? canShow(AdmobInterestitialAd) == true
+                                                     : maxInterstitialIsReady();
     if (!ready && LoadNewInter) loadInterestitials();
     return ready;
 }

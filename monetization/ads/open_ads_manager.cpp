@@ -34,8 +34,8 @@ void reportOpenAdShow(const char* platform) {
 }
 
 AdData paidOpenAd(std::optional<AdmobValue> value, std::optional<MaxAdInfo> info) {
-    return {AdStatus::AdPaid, AdFormats::OpenAd, quorvex().Placeholder_OpenAd, "OpenAd", {},
-            std::move(value), std::move(info)};
+    return {AdStatus::AdPaid, AdFormats::OpenAd, quorvex().Placeholder_OpenAd,
+            "OpenAd",         std::move(value),  std::move(info)};
 }
 
 } // namespace
@@ -48,7 +48,7 @@ bool OpenAdsManager::isOnMax() {
 void OpenAdsManager::LoadOpenAds(bool isStartUpOpenAd) {
     log("LOADING AppOpenAds");
     isStartOpenAd = isStartUpOpenAd;
-    if (firebase().isQualityPoor()) {
+    if (firebase().isQualityPoor(log)) {
         if (isStartUpOpenAd) leaveSplash("QualityPoor");
         return;
     }
@@ -64,7 +64,8 @@ void OpenAdsManager::LoadOpenAds(bool isStartUpOpenAd) {
             "Admob AppOpenAd is Already Loaded or being Loaded and Ready to Show, Not Loading "
             "Again.");
     }
-    admob().load(AdKind::AppOpen, quorvex().AdmobOpenAdID, {},
+    const AdmobRequest adRequest;
+    admob().load(AdKind::AppOpen, quorvex().AdmobOpenAdID, adRequest,
                  ownedBy(*this, [this](auto ad, const AdmobError& error) {
                      openAdLoadCallback(std::move(ad), error);
                  }));

@@ -12,9 +12,11 @@
 namespace od {
 namespace {
 
-constexpr const char* kToastA =
+// The two rewarded formats use these in swapped roles, one when offline and one when there is no
+// ad.
+constexpr const char* kCapitalisedToast =
     "Rewarded Videos are Not Available. Check your Internet Connection.";
-constexpr const char* kToastB =
+constexpr const char* kLowerCaseToast =
     "Rewarded Videos are Not Available. Check your internet connection.";
 
 /// The record of a banner format, and how its refusals are worded.
@@ -211,7 +213,7 @@ void Quorvex::showRewardedVideoAds(Placeholders placement, std::string subPlacem
     RV_subPlaceholder = std::move(subPlacement);
     interstitialOwesReward_ = false;
     log("Trying to show ad for {}", placement);
-    if (!passesRewardedGates(kToastA)) return;
+    if (!passesRewardedGates(kCapitalisedToast)) return;
 
     if (!RVManager::Instance()) log("RV MANAGER IS NULL.");
     if (ShowInterInsteadOfRV) {
@@ -220,7 +222,7 @@ void Quorvex::showRewardedVideoAds(Placeholders placement, std::string subPlacem
         interstitialOwesReward_ =
             ShowInterestitial(placement, RV_subPlaceholder, std::move(onCompleted));
     } else if (!RVManager::Instance()->showRewardedVideoAds(std::move(onCompleted), onFailed)) {
-        _ShowAndroidToastMessage(kToastB);
+        _ShowAndroidToastMessage(kLowerCaseToast);
     }
 } catch (const std::exception& error) {
     log("Exception While Showing RVs {}", error);
@@ -235,7 +237,7 @@ void Quorvex::showRVInter(Placeholders placement, std::string subPlacement, Acti
                           Action onFailed) try {
     Placeholder_RVInter = placement;
     RVInter_subPlaceholder = std::move(subPlacement);
-    if (!passesRewardedGates(kToastB)) return;
+    if (!passesRewardedGates(kLowerCaseToast)) return;
 
     const AdType* record = placements().rvInter();
     if (!record || !record->Enabled) {
@@ -245,7 +247,7 @@ void Quorvex::showRVInter(Placeholders placement, std::string subPlacement, Acti
                              std::move(onFailed));
     } else if (!AdmobRVInter::Instance()->showAdmobRVInter(placement, std::move(onCompleted),
                                                            std::move(onFailed))) {
-        _ShowAndroidToastMessage(kToastA);
+        _ShowAndroidToastMessage(kCapitalisedToast);
     }
 } catch (const std::exception& error) {
     log("Exception While Showing RV Inter {}", error);

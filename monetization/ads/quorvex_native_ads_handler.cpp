@@ -6,6 +6,15 @@
 #include "monetization/remote_config/firebase_manager.h"
 
 namespace od {
+namespace {
+
+void sendNativeRevenueEvent(const AdmobValue& impression) try {
+    sendAdRevenueEvent(impression, AdFormats::NativeAds, "Admob NativeAds");
+} catch (const std::exception& error) {
+    Quorvex::log("Error While Logging Data to MMP for NativeAds. {}", error);
+}
+
+} // namespace
 
 void Quorvex_NativeAdsHandler::onStart() {
     if (firebase().isQualityPoor()) return;
@@ -24,17 +33,12 @@ void Quorvex_NativeAdsHandler::onStart() {
 }
 
 void Quorvex_NativeAdsHandler::onValuePaid(const AdmobValue& impression) try {
-    if (!firebase().EnableNativeAdsRevenuePostBack)
-        return sendAdRevenueEvent(impression, AdFormats::NativeAds, "Admob NativeAds");
+    if (!firebase().EnableNativeAdsRevenuePostBack) return sendNativeRevenueEvent(impression);
     const AdmobValue value{.micros = impression.micros};
     appsFlyer().trackAdmobRevenue(value, AdFormats::NativeAds);
     reportAdmob(AdStatus::AdPaid, AdFormats::NativeAds, value);
 } catch (const std::exception& error) {
-    log("{}{}",
-        firebase().EnableNativeAdsRevenuePostBack
-            ? ""
-            : "Error While Logging Data to MMP for NativeAds. ",
-        error);
+    log(error.what());
 }
 
 } // namespace od

@@ -9,7 +9,7 @@ namespace od {
 /// Switches a native ad's holder on or off, as the document says, and reports for it.
 class Quorvex_NativeAdsHandler : public Component {
 public:
-    /// On another object than this one.
+    /// On an object of its own that starts hidden, since a shown holder loads by itself.
     Handle<NativeAdHolder> nativeAdHolder;
 
 private:

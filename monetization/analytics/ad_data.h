@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "monetization/core/vocabulary.h"
 #include "platform/services/admob_ads.h"
@@ -11,6 +12,21 @@ namespace od {
 
 /// A show request or a paid impression, held until the attribution service is ready.
 struct AdData {
+    AdData(od::AdStatus status, AdFormats format, Placeholders placement, std::string subPlacement,
+           std::string platform)
+        : AdData(status, format, placement, std::move(subPlacement), std::nullopt, std::nullopt) {
+        network = std::move(platform);
+    }
+
+    AdData(od::AdStatus status, AdFormats format, Placeholders placement, std::string subPlacement,
+           std::optional<AdmobValue> admobData, std::optional<MaxAdInfo> maxAdData)
+        : AdStatus(status),
+          AdFormat(format),
+          PlaceholderName(placement),
+          SubPlaceholder(std::move(subPlacement)),
+          AdmobData(std::move(admobData)),
+          MaxAdData(std::move(maxAdData)) {}
+
     od::AdStatus AdStatus;
     AdFormats AdFormat;
     Placeholders PlaceholderName;

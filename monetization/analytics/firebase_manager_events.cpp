@@ -70,121 +70,135 @@ AnalyticsParameter parameterOf(const std::string& key, const T& value) {
     }
 }
 
+template <class T>
+std::string loggedText(const T& value) {
+    if constexpr (std::is_same_v<T, std::monostate>) {
+        return {};
+    } else if constexpr (std::is_same_v<T, FirebaseManager::OtherValue>) {
+        return value.text;
+    } else {
+        return fmt::to_string(asLogged(value));
+    }
+}
+
 std::string textOf(const AnalyticsParameter& parameter) {
     return std::visit([](const auto& value) { return fmt::to_string(value); }, parameter.value);
 }
 
 } // namespace
 
-void FirebaseManager::logAdmobData(AdStatus status, AdFormats format, Placeholders placement,
-                                   const std::string& subPlacement,
+void FirebaseManager::logAdmobData(AdStatus adStatus, AdFormats adFormat,
+                                   Placeholders placeholderName, const std::string& subPlaceholder,
                                    const std::optional<AdmobValue>& admobData,
                                    bool AdFailedToShowIsNull, bool CanShowAdmobAd) try {
     if (isQualityPoor()) return;
     if (const auto second = ByteBrewHelper::Instance())
-        second->logAdmobData(status, format, nameOf(placement), subPlacement, admobData,
+        second->logAdmobData(adStatus, adFormat, nameOf(placeholderName), subPlaceholder, admobData,
                              AdFailedToShowIsNull, CanShowAdmobAd);
     if (!_FirebaseOkToUse) return log("Firebase has issues, cannot log event.");
-    const bool paid = status == AdStatus::AdPaid;
+    const bool paid = adStatus == AdStatus::AdPaid;
     if (paid) {
-        logAdsEventsForCampaigns(format, revenueOf(admobData.value()));
-        logStandAloneFormatEvents(format, revenueOf(*admobData));
+        logAdsEventsForCampaigns(adFormat, revenueOf(admobData.value()));
+        logStandAloneFormatEvents(adFormat, revenueOf(*admobData));
     }
     if (!adLogsAreOn()) return;
 
-    AnalyticsParameters parameters{{"Placeholder", nameOf(placement)},
-                                   {"SubPlaceholder", subPlacement},
+    AnalyticsParameters parameters{{"Placeholder", nameOf(placeholderName)},
+                                   {"SubPlaceholder", subPlaceholder},
                                    {"LevelNo", currentLevelNumber},
                                    {"AdSource", admobData ? "Admob" : kNotApplicable},
                                    {"AdPlatform", "Admob"},
                                    {"LevelType", currentLevelType},
-                                   {"AdFormat", nameOf(format)},
+                                   {"AdFormat", nameOf(adFormat)},
                                    currentDay()};
     const AnalyticsParameters details =
-        admobDetails(status, admobData, AdFailedToShowIsNull, CanShowAdmobAd);
+        admobDetails(adStatus, admobData, AdFailedToShowIsNull, CanShowAdmobAd);
     parameters.insert(parameters.end(), details.begin(), details.end());
-    send(nameOf(status), parameters);
-    if (paid) quorvex().updateUserLevelLTV(revenueOf(*admobData), nameOf(format));
+    send(nameOf(adStatus), parameters);
+    if (paid) quorvex().updateUserLevelLTV(revenueOf(*admobData), nameOf(adFormat));
     log("Admob Data Log Successful for Firebase for AdStatus {}: Placeholder: {}: SubPlaceholder: "
         "{}",
-        status, placement, subPlacement);
+        adStatus, placeholderName, subPlaceholder);
 } catch (const std::exception& error) {
-    log("Firebase Exception while logging AdmobData: {} | AdStatus: {}", error, status);
+    log("Firebase Exception while logging AdmobData: {} | AdStatus: {}", error, adStatus);
 }
 
-void FirebaseManager::logMaxAdData(AdStatus status, AdFormats format, Placeholders placement,
-                                   const std::string& subPlacement,
+void FirebaseManager::logMaxAdData(AdStatus adStatus, AdFormats adFormat,
+                                   Placeholders placeholderName, const std::string& subPlaceholder,
                                    const std::optional<MaxAdInfo>& maxAdData) try {
     if (isQualityPoor()) return;
     if (const auto second = ByteBrewHelper::Instance())
-        second->logMaxAdData(status, format, nameOf(placement), subPlacement, maxAdData);
-    const bool paid = status == AdStatus::AdPaid;
+        second->logMaxAdData(adStatus, adFormat, nameOf(placeholderName), subPlaceholder,
+                             maxAdData);
+    const bool paid = adStatus == AdStatus::AdPaid;
     if (paid) {
-        logAdsEventsForCampaigns(format, maxAdData.value().revenue);
-        logStandAloneFormatEvents(format, maxAdData->revenue);
+        logAdsEventsForCampaigns(adFormat, maxAdData.value().revenue);
+        logStandAloneFormatEvents(adFormat, maxAdData->revenue);
     }
     if (!adLogsAreOn()) return;
-    if ((status == AdStatus::AdRequest && !logAdRequests) ||
-        (format == AdFormats::Banner && !logBannerAdData)) {
+    if ((adStatus == AdStatus::AdRequest && !logAdRequests) ||
+        (adFormat == AdFormats::Banner && !logBannerAdData)) {
         return log("Not logging ADREQUESTS and BannerData to Firebase");
     }
     if (!_FirebaseOkToUse) return log("Firebase has issues cannot log Event.");
 
-    const bool failed = status == AdStatus::AdFailedToShow;
-    const bool placed = status != AdStatus::AdRequest && !failed;
+    const bool failed = adStatus == AdStatus::AdFailedToShow;
+    const bool placed = adStatus != AdStatus::AdRequest && !failed;
     const MaxAdInfo info =
         maxAdData.value_or(MaxAdInfo{.adUnitId = kNotApplicable, .networkName = kNotApplicable});
-    AnalyticsParameters parameters{{"Placeholder", placed ? nameOf(placement) : kNotApplicable},
-                                   {"SubPlaceholder", placed ? subPlacement : kNotApplicable},
-                                   {"LevelNo", currentLevelNumber},
-                                   {"AdSource", info.networkName},
-                                   {"AdPlatform", "Max"},
-                                   {"AdUnitName", info.adUnitId},
-                                   {"Currency", "USD"},
-                                   {"value", info.revenue},
-                                   {"LevelType", currentLevelType},
-                                   {"AdFormat", nameOf(format)},
-                                   currentDay()};
-    if (failed || status == AdStatus::AdFailedToShowIsNull)
+    AnalyticsParameters parameters{
+        {"Placeholder", placed ? nameOf(placeholderName) : kNotApplicable},
+        {"SubPlaceholder", placed ? subPlaceholder : kNotApplicable},
+        {"LevelNo", currentLevelNumber},
+        {"AdSource", info.networkName},
+        {"AdPlatform", "Max"},
+        {"AdUnitName", info.adUnitId},
+        {"Currency", "USD"},
+        {"value", info.revenue},
+        {"LevelType", currentLevelType},
+        {"AdFormat", nameOf(adFormat)},
+        currentDay()};
+    if (failed || adStatus == AdStatus::AdFailedToShowIsNull)
         parameters.push_back(internetAvailable());
     if (failed) parameters.push_back(failedReason());
-    send(nameOf(status), parameters);
-    if (paid) quorvex().updateUserLevelLTV(static_cast<float>(info.revenue), nameOf(format));
+    send(nameOf(adStatus), parameters);
+    if (paid) quorvex().updateUserLevelLTV(static_cast<float>(info.revenue), nameOf(adFormat));
     log("Max Data Log Successful for Firebase for AdStatus {}: Placeholder: {}: SubPlaceholder: {}",
-        status, placement, subPlacement);
+        adStatus, placeholderName, subPlaceholder);
 } catch (const std::exception& error) {
     log("Firebase Exception while logging MaxData: {}", error);
 }
 
-void FirebaseManager::LogAdShowRequestedData(AdFormats format, Placeholders placement,
-                                             const std::string& subPlacement,
+void FirebaseManager::LogAdShowRequestedData(AdFormats adFormat, Placeholders placeholderName,
+                                             const std::string& subPlaceholder,
                                              const std::string& AdPlatform) try {
     if (isQualityPoor()) return;
     if (const auto second = ByteBrewHelper::Instance())
-        second->LogAdShowRequestedData(format, nameOf(placement), subPlacement, AdPlatform);
+        second->LogAdShowRequestedData(adFormat, nameOf(placeholderName), subPlaceholder,
+                                       AdPlatform);
     if (!adLogsAreOn()) return;
-    send("ShowAdRequested", {{"Placeholder", nameOf(placement)},
-                             {"SubPlaceholder", subPlacement},
+    send("ShowAdRequested", {{"Placeholder", nameOf(placeholderName)},
+                             {"SubPlaceholder", subPlaceholder},
                              {"LevelNo", currentLevelNumber},
                              {"LevelType", currentLevelType},
-                             {"AdFormat", nameOf(format)},
+                             {"AdFormat", nameOf(adFormat)},
                              currentDay(),
                              {"AdPlatform", AdPlatform}});
     log("Data Log Successful for Firebase - AdStatus: ShowAdRequested, Placeholder: {}, "
         "SubPlaceholder: {} for Fomrat {} For AdPlatform {}",
-        placement, subPlacement, format, AdPlatform);
+        placeholderName, subPlaceholder, adFormat, AdPlatform);
 } catch (const std::exception& error) {
     log("Exception while logging AdmobData: {} | AdStatus: ShowAdRequested", error);
 }
 
-void FirebaseManager::logAdsEventsForCampaigns(AdFormats format, double revenue) {
-    if (format != AdFormats::Interestitial && format != AdFormats::RewardedVideo &&
-        format != AdFormats::RewardedInterestitial)
+void FirebaseManager::logAdsEventsForCampaigns(AdFormats adFormat, double revenue) {
+    if (adFormat != AdFormats::Interestitial && adFormat != AdFormats::RewardedVideo &&
+        adFormat != AdFormats::RewardedInterestitial)
         return;
     ++IntersAndRVCounter;
     IntersAndRVRevenue += revenue;
     if (IntersAndRVCounter < kFirstCampaignCount || !_FirebaseOkToUse) return;
-    send(fmt::format("AdsWatched_{}", IntersAndRVCounter), {{"ad_format", nameOf(format)},
+    send(fmt::format("AdsWatched_{}", IntersAndRVCounter), {{"ad_format", nameOf(adFormat)},
                                                             {"revenue_value", IntersAndRVRevenue},
                                                             {"currency", "USD"},
                                                             {"value", IntersAndRVRevenue}});
@@ -192,14 +206,14 @@ void FirebaseManager::logAdsEventsForCampaigns(AdFormats format, double revenue)
         IntersAndRVCounter);
 }
 
-void FirebaseManager::logStandAloneFormatEvents(AdFormats format, double revenue) const {
-    const std::string name = nameOf(format) + "Shown";
+void FirebaseManager::logStandAloneFormatEvents(AdFormats adFormat, double revenue) const {
+    const std::string tempEventName = nameOf(adFormat) + "Shown";
     if (_FirebaseOkToUse)
-        send(name, {{"levelType", currentLevelStatus},
-                    {"levelNo", currentLevelNumber},
-                    {"currency", "USD"},
-                    {"value", revenue}});
-    log("Stand alone Ad Event Logged with Name {}", name);
+        send(tempEventName, {{"levelType", currentLevelStatus},
+                             {"levelNo", currentLevelNumber},
+                             {"currency", "USD"},
+                             {"value", revenue}});
+    log("Stand alone Ad Event Logged with Name {}", tempEventName);
 }
 
 void FirebaseManager::logLevelProgression(LevelStatus status, LevelType type, int LevelNumber,
@@ -296,9 +310,11 @@ void FirebaseManager::logEventWithParameter(
     if (isQualityPoor() || !isReadyForGenericEvents()) return;
     AnalyticsParameters parameters;
     for (const auto& entry : param) {
-        parameters.push_back(std::visit(
-            [&](const auto& value) { return parameterOf(entry.first, value); }, entry.second));
-        logInfo("AdDurationKey: {}, Value: {}", entry.first, textOf(parameters.back()));
+        const auto add = [&](const auto& value) {
+            parameters.push_back(parameterOf(entry.first, value));
+            logInfo("AdDurationKey: {}, Value: {}", entry.first, loggedText(value));
+        };
+        std::visit(add, entry.second);
     }
     send(eventName, parameters);
 } catch (const std::exception& error) {

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "monetization/analytics/quorvex_apps_flyer.h"
 #include "monetization/core/quorvex.h"
 #include "monetization/remote_config/firebase_manager.h"
@@ -71,15 +69,14 @@ void Quorvex::updateUserLevelLTVOnMainThread() {
 
 void Quorvex::LogTcpaFirebaseAdRevenueEvent(double previousAdsLTV, double currentAdsLTV,
                                             const std::string& format) {
-    const FirebaseManager& front = firebase();
-    const std::array thresholds{front.LtvDay1Top10, front.LtvDay1Top20, front.LtvDay1Top30,
-                                front.LtvDay1Top40, front.LtvDay1Top50};
-    for (std::size_t i = thresholds.size(); i-- > 0;) {
-        if (!(previousAdsLTV < thresholds[i] && thresholds[i] <= currentAdsLTV)) continue;
-        if (front._FirebaseOkToUse) {
-            Run::get<Analytics>().logEvent(kLtvNames[i],
+    for (const auto& [thresholdEventName, value] : kLtvThresholds) {
+        const double threshold = firebase().*value;
+        const bool crossed = previousAdsLTV < threshold && threshold <= currentAdsLTV;
+        if (!crossed) continue;
+        if (firebase()._FirebaseOkToUse) {
+            Run::get<Analytics>().logEvent(thresholdEventName,
                                            {{"value", currentAdsLTV}, {"Format", format}});
-            log("LTV Logged: {}: With Event: : {}", userLevelLTV, kLtvNames[i]);
+            log("LTV Logged: {}: With Event: : {}", userLevelLTV, thresholdEventName);
         } else {
             log("Firebase not Working.");
         }

@@ -140,10 +140,10 @@ void FirebaseManager::setLTVandJsonData() {
 }
 
 void FirebaseManager::loadLTVData() {
-    if (const auto ltvData = parseLtvText(LTVjson)) {
-        std::tie(LtvDay1Top10, LtvDay1Top20, LtvDay1Top30, LtvDay1Top40, LtvDay1Top50) =
-            std::tuple_cat(*ltvData);
-    }
+    const std::optional<RootObject> ltvData = parseLtvText(LTVjson);
+    if (!ltvData) return;
+    for (std::size_t i = 0; i < kLtvThresholds.size(); ++i)
+        this->*kLtvThresholds[i].value = ltvData->ltvjson[i];
 }
 
 void FirebaseManager::onDefaultsSet(bool WasInternetOff) {
@@ -168,6 +168,7 @@ void FirebaseManager::setUpSDKAfterFBInit() {
     copyRemoteSettings();
     enableCollectionIfConfigured();
     LTVjson = remoteConfig().getString("LTVjson_Android");
+    // Stored even if the document has no settings to copy it from.
     facade.setEnableNoInternetCheck(facade.getEnableNoInternetCheck());
     prefs().flush();
     if (setGameLogicRemoteValuesFuntion) setGameLogicRemoteValuesFuntion();

@@ -63,8 +63,8 @@ public:
     bool isFirebaseOkToUse() const { return _FirebaseOkToUse; }
     bool shouldShowOpenAdsOnStartUpBasedOnSessionNumber() const;
     void updateSessionNumber();
-    /// Whether the layer is switched off for a weak device; logs when it is.
-    bool isQualityPoor() const;
+    /// Whether the layer is switched off for a weak device; says so in `callersLog` when it is.
+    bool isQualityPoor(const LayerLog& callersLog = log) const;
 
     /// `addDefaults` runs on a worker thread.
     void setFirebaseRemoteValuesGameLogicFN(std::function<void(RemoteDefaults&)> addDefaults,
@@ -75,13 +75,13 @@ public:
     std::string GetRemoteValueString(const std::string& key, const std::string& defaultValue) const;
 
     /// The two flags matter only for `AdFailedToShowIsNull`.
-    void logAdmobData(AdStatus status, AdFormats format, Placeholders placement,
-                      const std::string& subPlacement, const std::optional<AdmobValue>& admobData,
+    void logAdmobData(AdStatus adStatus, AdFormats adFormat, Placeholders placeholderName,
+                      const std::string& subPlaceholder, const std::optional<AdmobValue>& admobData,
                       bool AdFailedToShowIsNull = false, bool CanShowAdmobAd = true);
-    void logMaxAdData(AdStatus status, AdFormats format, Placeholders placement,
-                      const std::string& subPlacement, const std::optional<MaxAdInfo>& maxAdData);
-    void LogAdShowRequestedData(AdFormats format, Placeholders placement,
-                                const std::string& subPlacement, const std::string& AdPlatform);
+    void logMaxAdData(AdStatus adStatus, AdFormats adFormat, Placeholders placeholderName,
+                      const std::string& subPlaceholder, const std::optional<MaxAdInfo>& maxAdData);
+    void LogAdShowRequestedData(AdFormats adFormat, Placeholders placeholderName,
+                                const std::string& subPlaceholder, const std::string& AdPlatform);
     void logLevelProgression(LevelStatus status, LevelType type, int LevelNumber,
                              LevelFailReason reason);
     void logPowerUpUsage(PowerUpNames standardName, const std::string& gameName);
@@ -101,8 +101,8 @@ private:
     void FetchComplete();
     void setUpSDKAfterFBInit();
 
-    void logAdsEventsForCampaigns(AdFormats format, double revenue);
-    void logStandAloneFormatEvents(AdFormats format, double revenue) const;
+    void logAdsEventsForCampaigns(AdFormats adFormat, double revenue);
+    void logStandAloneFormatEvents(AdFormats adFormat, double revenue) const;
     bool isReadyForGenericEvents() const;
     void sendWithParameter(const std::string& eventName, const AnalyticsParameter& parameter) const;
 

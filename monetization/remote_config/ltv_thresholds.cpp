@@ -4,20 +4,20 @@
 
 namespace od {
 
-std::optional<LTVData> parseLtvText(std::string_view text) {
+std::optional<RootObject> parseLtvText(std::string_view text) {
     const auto document = parseJsonText(text);
     if (!document || !document->contains("ltvjson")) return std::nullopt;
     const nlohmann::json& record = document->at("ltvjson");
     if (!record.is_object()) return std::nullopt;
 
-    LTVData data{};
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        const auto value = record.find(kLtvNames[i]);
+    RootObject root;
+    for (std::size_t i = 0; i < kLtvThresholds.size(); ++i) {
+        const auto value = record.find(kLtvThresholds[i].name);
         if (value == record.end()) continue;
         if (!value->is_number()) return std::nullopt;
-        data[i] = value->get<float>();
+        root.ltvjson[i] = value->get<float>();
     }
-    return data;
+    return root;
 }
 
 } // namespace od

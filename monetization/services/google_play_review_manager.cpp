@@ -4,17 +4,13 @@
 
 namespace od {
 
-bool GooglePlayReviewManager::reviewIsOn() const {
-    if (!EnableInAppReview) log("Cannot Show inApp Review its Disabled.");
-    return EnableInAppReview;
-}
-
 void GooglePlayReviewManager::loadData() {
     if (EnableInAppReview) startRoutine(loadAppReviewDialog());
 }
 
 Routine GooglePlayReviewManager::loadAppReviewDialog() {
-    const auto request = Run::get<StoreReview>().requestInfo();
+    _reviewManager = &Run::get<StoreReview>();
+    const auto request = _reviewManager->requestInfo();
     co_await answered(request);
     if (const StoreError& error = request->value().error) {
         log("inAppReviewDialog Error While Loading.: {}", *error);
@@ -24,9 +20,12 @@ Routine GooglePlayReviewManager::loadAppReviewDialog() {
 }
 
 bool GooglePlayReviewManager::ShowRateUsDialog() {
-    if (!reviewIsOn()) return false;
+    if (!EnableInAppReview) {
+        log("Cannot Show inApp Review its Disabled.");
+        return false;
+    }
     quorvex().pauseOpenAdsTemporarily();
-    if (!_playReviewInfo) {
+    if (!_reviewManager || !_playReviewInfo) {
         log("inAppReviewDialog: Review Manager is Null or _playReviewInfo is Null because it has "
             "Failed or Shown once.");
         return false;
@@ -38,7 +37,7 @@ bool GooglePlayReviewManager::ShowRateUsDialog() {
 
 Routine GooglePlayReviewManager::showInAppReview() {
     log("inAppReviewDialog: Tyring to launch Review Dialog.");
-    const auto flow = Run::get<StoreReview>().launch(*std::exchange(_playReviewInfo, std::nullopt));
+    const auto flow = _reviewManager->launch(*std::exchange(_playReviewInfo, std::nullopt));
     co_await answered(flow);
     if (const StoreError& error = flow->value()) {
         log("inAppReviewDialog Error While Showing..: {}", *error);

@@ -19,10 +19,10 @@ public:
     bool ShowRateUsDialog();
 
 private:
-    bool reviewIsOn() const;
     Routine loadAppReviewDialog();
     Routine showInAppReview();
 
+    StoreReview* _reviewManager = nullptr;
     std::optional<ReviewInfo> _playReviewInfo;
 };
 

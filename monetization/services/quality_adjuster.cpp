@@ -61,13 +61,13 @@ const char* levelName(DeviceQualityLevel level) {
 
 } // namespace
 
-bool FirebaseManager::isQualityPoor() const {
+bool FirebaseManager::isQualityPoor(const LayerLog& callersLog) const {
     if (!DisableSDKOnLowMemory) return false;
     const auto adjuster = QualityAdjuster::Instance();
     if (!adjuster || !adjuster->EnableQualityAdjuster ||
         adjuster->getDeviceQuality() != DeviceQualityLevel::Poor)
         return false;
-    log("Device Quality Poor : SDK Working Stopped.");
+    callersLog("Device Quality Poor : SDK Working Stopped.");
     return true;
 }
 

@@ -59,8 +59,8 @@ Routine Quorvex::checkForUpdate() {
 
 Routine Quorvex::runUpdate(UpdateInfo appUpdateInfoResult) {
     StoreUpdate& appUpdateManager = Run::get<StoreUpdate>();
-    const auto update = appUpdateManager.start(appUpdateInfoResult,
-                                               {.flexible = true, .allowAssetPackDeletion = false});
+    const UpdateOptions appUpdateOptions{.flexible = true, .allowAssetPackDeletion = false};
+    const auto update = appUpdateManager.start(appUpdateInfoResult, appUpdateOptions);
     log("App Update Started.");
     pauseOpenAdsTemporarily();
     co_await answered(update);

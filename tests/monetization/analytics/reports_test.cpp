@@ -152,6 +152,7 @@ TEST_F(Reports, GenericEventsKeepTheirParametersTypes) {
     firebase().logEventWithParameter("Mixed", {{"on", true}, {"share", 0.5f}, {"none", {}}});
     EXPECT_THAT(book.events("Mixed"),
                 ElementsAre(IsJson(R"({"on": 1, "share": 0.5, "none": "null"})")));
+    EXPECT_EQ(logged("AdDurationKey: on, Value: True"), 1);
     quorvex().logPowerUpUsage(PowerUpNames::PowerUp10, "Espresso");
     EXPECT_EQ(book.events("PowerUpUsed").at(0)["StandardPowerUpName"], "PowerUp10");
 }
