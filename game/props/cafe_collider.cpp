@@ -19,4 +19,9 @@ void CafeCollider::onTriggerEnter(Collider& other) {
     ObjectiveManager::instance->CompleteCurrentTask();
 }
 
+void CafeCollider::onTriggerStay(Collider& other) {
+    // A quick player is inside before the task is set up, and would have to go out and come back.
+    if (triggerEnabled && isCurrentTask(TaskType::GoToCafetria)) onTriggerEnter(other);
+}
+
 } // namespace od

@@ -14,6 +14,7 @@ public:
 private:
     void onCreate() override;
     void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
 
     bool taskPerformed = false;
 };

@@ -72,13 +72,13 @@ Clip& playWhenShown(SceneObject& object, Clip clip) {
     return object.add<Animator>().addState("playing", std::move(clip));
 }
 
-SceneObject& Stage::addTarget(const std::string& name, SceneObject& subject, std::string tag) {
+SceneObject& Stage::addTarget(const std::string& name, SceneObject& subject, std::string_view tag) {
     Collider& box = addLayoutBox("target." + name);
     // It is larger than its subject, and must not stand in the player's way.
     box.isTrigger = true;
 
     SceneObject& target = box.object();
-    target.tag = tag.empty() ? name : std::move(tag);
+    target.tag = tag.empty() ? name : tag;
     target.add<Outline>(subject);
     target.setParent(&subject);
     goals[target.tag] = {box, layoutPose("marker." + name).position};

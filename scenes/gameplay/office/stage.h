@@ -62,7 +62,8 @@ struct Stage {
 
     /// The box "target.<name>" for the player to look at, which outlines `subject` and moves and
     /// hides with it. Its tag is `name`, unless one is given.
-    SceneObject& addTarget(const std::string& name, SceneObject& subject, std::string tag = {});
+    SceneObject& addTarget(const std::string& name, SceneObject& subject,
+                           std::string_view tag = {});
     /// A hidden prop, where a carried one will be put down.
     SceneObject& addDestination(std::string_view prop, const Pose& pose);
 };

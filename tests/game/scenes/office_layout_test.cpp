@@ -62,6 +62,15 @@ TEST_F(OfficeLayout, TheGlassDoorHoldsUntilItIsInUseAndThenLetsThroughWhoeverTur
     }
 }
 
+TEST_F(OfficeLayout, APlayerWhoIsInTheCafeteriaAlreadyNeedNotWalkInAgain) {
+    stand(layoutPose("marker.Cafeteria").position + kRight, 90);
+    ObjectiveManager& objectives = *ObjectiveManager::instance;
+    while (!isCurrentTask(TaskType::GoToCafetria)) objectives.CompleteCurrentTask();
+    objectives.OperationsAfterObjectiveCmplete();
+    runFor(0.2s);
+    EXPECT_EQ(objectives.currentTaskType, TaskType::PickTheLunchFromCounter);
+}
+
 TEST_F(OfficeLayout, EveryTaskHasAMarkerThatStaysOnScreenWhicheverWayThePlayerFaces) {
     const ObjectiveManager& objectives = *ObjectiveManager::instance;
     for (const Objectives& objective : objectives.allObjectives) {
