@@ -13,6 +13,10 @@ struct Interaction {
     std::string_view tag;
     /// What a tap does. Null for the tasks that take a held button.
     void (*tap)() = nullptr;
+
+    bool putsDown() const {
+        return tag == "ManagerDesk" || tag == "WallSocket" || tag == "Dustbin";
+    }
 };
 
 /// Null for a task that is done some other way.

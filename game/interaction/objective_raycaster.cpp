@@ -47,14 +47,16 @@ void ObjectiveRaycaster::DisableRaycast() {
 
 void ObjectiveRaycaster::HandleOutlineRaycast() {
     ClearButtonListener();
+    if (putDownFor_ != ObjectiveManager::instance->currentTaskType) putDownFor_.reset();
     const auto hit = physics().raycast(cam->rayThrough(Vec2(screen().size) / 2.0f), rayDistance);
     if (!hit) return DisableLastOutline();
 
     SceneObject& seen = hit->collider->object();
     const TaskType task = taskOfferedAt(seen.tag);
-    // A hold begun while the last one's report is on its way would end in the next task.
-    const bool isTarget =
-        IsValidObjectiveTarget(task, seen.tag) && !ObjectiveManager::instance->isReportPending();
+    // What is done but not yet reported must not be done again: it would end in the next task, or
+    // put down a thing that is no longer in the hand.
+    const bool isDone = ObjectiveManager::instance->isReportPending() || putDownFor_;
+    const bool isTarget = IsValidObjectiveTarget(task, seen.tag) && !isDone;
     if (!isTarget && !IsAlwaysAvailableTag(seen.tag)) return DisableLastOutline();
 
     outline(seen);
@@ -90,7 +92,10 @@ void ObjectiveRaycaster::SetupClickAction(TaskType type) {
     } else if (type >= TaskType::WaterPlant1 && type <= TaskType::WaterPlant4) {
         PlantsWateringHoldButton(int(type) - int(TaskType::WaterPlant1));
     } else if (const Interaction* interaction = interactionFor(type)) {
-        AddListenerToClickButton(interaction->tap);
+        AddListenerToClickButton([this, interaction] {
+            if (interaction->putsDown()) putDownFor_ = interaction->task;
+            interaction->tap();
+        });
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/objectives/objectives.h"
 
 namespace od {
@@ -49,6 +51,9 @@ private:
     Routine HoldToActivate(Action onComplete, Handle<SpriteRenderer> fadeOutSprite);
     /// Sets the hand-held tool to work, or to rest, and shows the fill meanwhile.
     void showWork(const SceneObject& tool, std::string_view parameter, bool working);
+
+    /// The current task, once its thing has left the hand.
+    std::optional<TaskType> putDownFor_;
 };
 
 } // namespace od
