@@ -1,0 +1,79 @@
+#include "game/ui/text_blinker.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/ui/elements.h"
+#include "tests/game/office_test.h"
+
+namespace od {
+namespace {
+
+using Hud = OfficeTest;
+
+TEST_F(Hud, TheTaskListClosesByItselfAfterATaskUnlessThePlayerHasClosedItFirst) {
+    startAt(ObjectiveName::ChargeYourPhone);
+    perform();
+    press("Tasks");
+    runFor(2.2s);
+    EXPECT_TRUE(hud().taskPanel->isShown());
+    EXPECT_FALSE(hasControls() || hud().objectivePanel->isShown());
+    runFor(0.8s);
+    EXPECT_FALSE(hud().taskPanel->isShown());
+    EXPECT_TRUE(hasControls() && hud().objectivePanel->isShown());
+
+    perform();
+    press("Tasks");
+    runFor(1.1s);
+    press("CloseTasks");
+    press("Tasks");
+    runFor(3s);
+    EXPECT_TRUE(hud().taskPanel->isShown());
+}
+
+TEST_F(Hud, LeavingAPanelOrAStationAsksForAnAdWhenAdsAreOn) {
+    const struct {
+        Action open;
+        const char* button;
+        const char* subPlacement;
+    } exits[] = {{[&] { press("Settings"); }, "CloseSettings", "SettingPanel"},
+                 {[] { player().SitDown(); }, "CloseLaptop", "DesktopCloseButton"},
+                 {[] { hud().ShowPrinterUI(); }, "ClosePrinter", "PrinterCloseButton"}};
+
+    startAt(ObjectiveName::MakeCoffee);
+    allowAds();
+    for (const bool adsOn : {false, true}) {
+        GamePlayController::instance->isAds = adsOn;
+        for (const auto& exit : exits) {
+            exit.open();
+            press(exit.button);
+            runFor(2s);
+            ASSERT_EQ(bool(world().find("FullScreenAd")), adsOn) << exit.button;
+            if (!adsOn) continue;
+            EXPECT_EQ(quorvex().Inter_subPlaceholder, exit.subPlacement);
+            press("AdClose");
+            runFor(2s);
+        }
+    }
+
+    press("Home");
+    press("AdClose");
+    EXPECT_EQ(quorvex().Inter_subPlaceholder, "HomeButton");
+    waitFor("the menu", [] { return sceneLoader().activeName() == "MainMenu"; });
+}
+
+TEST_F(Hud, ABlinkerKeepsOneBeatAndStopsOnTheLabelShowing) {
+    SceneObject& canvas = addCanvas("Canvas", 0);
+    TextLabel& label = addLabel(canvas, filling(), "Tap", {});
+    world().build([&] { canvas.add<TextBlinker>().textToBlink = label; });
+    TextBlinker& blinker = *canvas.get<TextBlinker>();
+    blinker.StartBlinking();
+
+    runFor(0.25s);
+    for (const bool shown : {false, true, false, true}) {
+        EXPECT_EQ(label.enabled(), shown);
+        runFor(0.5s);
+    }
+    blinker.StopBlinking();
+    EXPECT_FALSE(runUntil([&] { return !label.enabled(); }, 2s));
+}
+
+} // namespace
+} // namespace od

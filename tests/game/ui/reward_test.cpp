@@ -1,0 +1,143 @@
+#include "platform/core/assets.h"
+#include "platform/standins/journal.h"
+#include "tests/game/office_test.h"
+
+namespace od {
+namespace {
+
+class Reward : public OfficeTest {
+protected:
+    /// The next task, once it is set up, plays a voice line.
+    void earnReward() {
+        startAt(ObjectiveName::BiometricScan);
+        allowAds();
+        skipTo(ObjectiveName::FindMissingFile);
+        runFor(1.1s);
+    }
+
+    static int setUps() { return audio().timesPlayed("FindMeTheFileVo"); }
+
+    void patchAdsConfig(std::string_view patch) {
+        Json config = Json::parse(readAsset("AdsConfig.json"));
+        config.merge_patch(Json::parse(patch));
+        services.remote.values["AdsConfig"] = config.dump();
+    }
+
+    /// Lets time pass, closing any interstitial.
+    void playOn(Duration duration) {
+        for (Duration played{}; played < duration; played += 0.5s) {
+            runFor(0.5s);
+            if (const auto close = world().find("AdClose")) tap(*close);
+        }
+    }
+};
+
+TEST_F(Reward, APlainClaimPaysOnceHoweverOftenItIsTappedAndAnAdFollows) {
+    earnReward();
+    EXPECT_FALSE(hasControls());
+    EXPECT_EQ(hud().objectiveCompleteText->text(), "Find the missing file");
+
+    press("Claim");
+    tap(*world().find("Claim"));
+    tap(*world().find("ClaimDouble"));
+    runFor(1.8s);
+    EXPECT_EQ(cash(), 150);
+    EXPECT_EQ(setUps(), 1);
+    EXPECT_EQ(logged("Rate us level number : 18"), 1);
+    EXPECT_TRUE(hasControls());
+    EXPECT_FALSE(world().find("FullScreenAd"));
+    runFor(0.5s);
+    EXPECT_TRUE(world().find("FullScreenAd"));
+}
+
+TEST_F(Reward, AWatchedVideoPaysDoubleAndTheTaskFollowsTwoSecondsLater) {
+    earnReward();
+    press("ClaimDouble");
+    press("AdClose");
+    runFor(1.8s);
+    EXPECT_EQ(cash(), 200);
+    EXPECT_EQ(setUps(), 0);
+    runFor(5s);
+    EXPECT_EQ(cash(), 200);
+    EXPECT_EQ(setUps(), 1);
+    EXPECT_TRUE(hasControls() && hud().objectivePanel->isShown());
+}
+
+TEST_F(Reward, AVideoThatDoesNotPayFallsBackToThePlainClaim) {
+    const struct {
+        const char* name;
+        Action beforeLaunch = [] {};
+        Action beforeClaim = [] {};
+        Action afterClaim = [] {};
+    } cases[] = {
+        {.name = "no ad", .beforeLaunch = [&] { services.admob.fill = services.max.fill = 0; }},
+        {.name = "failed show",
+         .beforeLaunch = [&] { services.admob.showFailure = services.max.showFailure = 1; }},
+        {.name = "offline",
+         .beforeClaim =
+             [] {
+                 quorvex().setEnableNoInternetCheck(true);
+                 servicesSettings().online = false;
+             },
+         .afterClaim =
+             [] {
+                 servicesSettings().online = true;
+                 quorvex().disableNoInternetDialog();
+             }},
+        {.name = "weak device",
+         .beforeLaunch =
+             [&] {
+                 services.device.freeMemoryMb = 100;
+                 patchAdsConfig(R"({"Configs": {"Config": {"EnableQualityAdjuster": true,
+                                                       "DisableSDKOnLowMemory": true}}})");
+             }},
+        {.name = "placement off",
+         .beforeLaunch = [&] { patchAdsConfig(R"({"GamePlay": {"RV": {"Enabled": false}}})"); }},
+        {.name = "left early", .afterClaim = [&] { press("AdSkip"); }},
+    };
+    for (const auto& unpaid : cases) {
+        SCOPED_TRACE(unpaid.name);
+        relaunch();
+        services = {};
+        unpaid.beforeLaunch();
+        earnReward();
+        unpaid.beforeClaim();
+        press("ClaimDouble");
+        unpaid.afterClaim();
+        playOn(8s);
+        EXPECT_EQ(cash(), 150);
+        EXPECT_EQ(setUps(), 1);
+        EXPECT_TRUE(hasControls() && hud().objectivePanel->isShown());
+    }
+}
+
+TEST_F(Reward, AnObjectiveThatEndsBehindTheOpenPanelIsPaidToo) {
+    startAt(ObjectiveName::PrintDoc);
+    face("Printer");
+    tapAction();
+    press("CheckDocument");
+    press("Print");
+    allowAds();
+    waitFor("the page", [] { return currentTask() == TaskType::PickDoc; });
+    perform();
+    runFor(1s);
+    press("Claim");
+    playOn(3s);
+    EXPECT_EQ(cash(), 250);
+    EXPECT_TRUE(hasControls());
+}
+
+TEST_F(Reward, AClaimAtTheLaptopLeavesThePlayerSeated) {
+    startAt(ObjectiveName::SitAtDesk);
+    allowAds();
+    perform();
+    runFor(1.5s);
+    EXPECT_FALSE(ui().canReach(*laptop().logInButton));
+    press("Claim");
+    runFor(1s);
+    EXPECT_FALSE(hasControls() || player().player->isShown());
+    EXPECT_TRUE(ui().canReach(*laptop().logInButton));
+}
+
+} // namespace
+} // namespace od
