@@ -102,7 +102,8 @@ SceneObject& addPanel(SceneObject& canvas, std::string name) {
     SceneObject& panel = addArea(canvas, std::move(name), filling());
     panel.hide();
     panel.setLocalScale(Vec3(0));
-    Image& backdrop = addImage(panel, "Backdrop", filling(-20'000), {darker(palette::kNavy, 0.5f)});
+    Image& backdrop =
+        addImage(panel, "Backdrop", filling(-20'000), {darker(palette::kNavy, 0.5f).withAlpha(0)});
     backdrop.blocksInput = true;
     backdrop.object().add<Backdrop>();
     return panel;
