@@ -3,10 +3,11 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+#include "game/audio/sound_controller.h"
 #include "game/progress/day_end_controller.h"
 #include "game/progress/stored_progress.h"
 #include "game/stations/desktop_controller.h"
-#include "platform/audio/audio_manager.h"
+#include "platform/core/assets.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/standins/journal.h"
 #include "platform/standins/stand_ins.h"
@@ -23,6 +24,15 @@ using ::testing::AnyOf;
 
 constexpr int kCashAfterFirstDay = 100 + 20 * 50 - 500;
 constexpr int kLaterDaysEarnings = 19 * 50 - 500;
+
+/// Services whose remote configuration is the shipped one, with `changes` to its settings row.
+ServicesSettings withAdSettings(const char* changes, const char* services = "{}") {
+    Json document = Json::parse(readAsset("AdsConfig.json"));
+    document["Configs"]["Config"].update(Json::parse(changes));
+    ServicesSettings settings = parseServicesSettings(services);
+    settings.remote.values["AdsConfig"] = document.dump();
+    return settings;
+}
 
 /// The whole game, played by the robot. Its referee logs an error, and so fails the test, for any
 /// task that is skipped and any objective that is not paid exactly once.
@@ -56,7 +66,7 @@ TEST_F(WholeDays, ProgressOutlastsTheDayAndTheLaunch) {
     ASSERT_TRUE(playUpTo(TaskType::EnterName));
     ASSERT_TRUE(playUpTo(TaskType::SitAtDesk));
     press("Settings");
-    press("SoundSwitch");
+    press("MusicSwitch");
     ASSERT_TRUE(robot->playDays(2));
     EXPECT_EQ(robot->score().objectives, 20 + 19);
     EXPECT_EQ(robot->score().tasks, 44 + 43);
@@ -67,7 +77,7 @@ TEST_F(WholeDays, ProgressOutlastsTheDayAndTheLaunch) {
     EXPECT_EQ(DayEndController::instance->dayStartText->text(), "Day 3 Started");
     EXPECT_EQ(DesktopController::instance->userNameText->text(), "Robin");
     EXPECT_EQ(robot->score().coins, kCashAfterFirstDay + kLaterDaysEarnings);
-    EXPECT_FALSE(AudioManager::instance->canPlay);
+    EXPECT_EQ(SoundController::instance->music, 0);
 }
 
 TEST_F(WholeDays, GoingHomeInMidDayBeginsAWholeNewDay) {
@@ -83,15 +93,14 @@ TEST_F(WholeDays, GoingHomeInMidDayBeginsAWholeNewDay) {
 }
 
 TEST_F(WholeDays, TheNoInternetDialogHoldsTheGameUntilARetryFindsTheNetwork) {
-    launch();
+    launch({}, withAdSettings(R"({"SDKEnableNoInternetCheck": true})"));
     ASSERT_TRUE(playUpTo(TaskType::MakeCoffee));
-    prefs().setInt("EnableNoInternetCheck", 1);
     servicesSettings().online = false;
-    ASSERT_TRUE(robot->playUntil([] { return bool(usableNamed({"Retry"})); }));
+    ASSERT_TRUE(robot->playUntil([] { return bool(usableNamed({"OfflineRetry"})); }));
 
-    press("Retry");
+    press("OfflineRetry");
     runFor(5s);
-    EXPECT_TRUE(usableNamed({"Retry"}));
+    EXPECT_TRUE(usableNamed({"OfflineRetry"}));
     EXPECT_FLOAT_EQ(clocks().timeScale(), 0.1f);
 
     servicesSettings().online = true;
@@ -149,6 +158,7 @@ struct Conditions {
     double framesPerSecond = 60;
     Claim claim = Claim::Plain;
     const char* services = "{}";
+    const char* adSettings = "{}";
     bool videosPay = false;
 };
 
@@ -156,7 +166,7 @@ class FirstDay : public WholeDays, public ::testing::WithParamInterface<Conditio
 
 TEST_P(FirstDay, EndsWithTheRightCash) {
     framesPerSecond = GetParam().framesPerSecond;
-    launch({.claim = GetParam().claim}, parseServicesSettings(GetParam().services));
+    launch({.claim = GetParam().claim}, withAdSettings(GetParam().adSettings, GetParam().services));
     ASSERT_TRUE(robot->playDays(1));
 
     const Score& score = robot->score();
@@ -168,13 +178,14 @@ TEST_P(FirstDay, EndsWithTheRightCash) {
 constexpr std::array kConditions{
     Conditions{"At20Fps", 20},
     Conditions{"At144Fps", 144},
-    Conditions{"WatchingVideos", 30, Claim::Double, "{}", true},
+    Conditions{"WatchingVideos", 30, Claim::Double, "{}", "{}", true},
     Conditions{"LeavingVideos", 30, Claim::Skip},
     Conditions{"Offline", 30, Claim::Double, R"({"online": false})"},
     Conditions{"WithNoFill", 30, Claim::Double, R"({"max": {"fill": 0}, "admob": {"fill": 0}})"},
     Conditions{"WithFailingShows", 30, Claim::Double,
                R"({"max": {"showFailure": 1}, "admob": {"showFailure": 1}})"},
-    Conditions{"OnAWeakDevice", 30, Claim::Double, R"({"device": {"freeMemoryMb": 100}})"},
+    Conditions{"OnAWeakDevice", 30, Claim::Double, R"({"device": {"freeMemoryMb": 100}})",
+               R"({"EnableQualityAdjuster": true, "DisableSDKOnLowMemory": true})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, FirstDay, ::testing::ValuesIn(kConditions),

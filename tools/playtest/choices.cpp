@@ -50,8 +50,8 @@ Element buttonAtPrinter(const PrinterController& printer, const TutorialControll
 Element buttonPastInterruption(Claim claim) {
     const std::string_view adButton = claim == Claim::Skip ? "AdSkip" : "AdClose";
     const Element onward =
-        usableNamed({adButton, "AdClose", "ConsentAccept", "ReviewLater", "RateLater", "Retry",
-                     "Play", "WelcomeContinue", "StartDay", "CloseTasks"});
+        usableNamed({adButton, "AdClose", "ConsentAccept", "ReviewLater", "RateLater",
+                     "OfflineRetry", "Play", "WelcomeContinue", "StartDay", "CloseTasks"});
     if (onward || !isAtWork()) return onward;
 
     const UIManager& hud = *UIManager::instance;

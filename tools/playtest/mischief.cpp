@@ -62,7 +62,7 @@ Routine Mischief::switchAway() {
 bool Mischief::isOffLimits(const SceneObject* element) const {
     if (!element) return false;
     const std::string& name = element->name;
-    if (name == "Home" || name == "Quit") return true;
+    if (name.ends_with("Home") || name.ends_with("Quit")) return true;
     if (name == "AdSkip") return robot_.claim == Claim::Double;
     if (!isAtWork()) return false;
 

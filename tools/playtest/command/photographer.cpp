@@ -63,7 +63,8 @@ Subjects subjectsOnScreen() {
     Subjects subjects{{"screen-" + sceneLoader().activeName(), kPopInTime}};
     const auto loading = world().findComponent<LoadingScreen>();
     if (loading && loading->LoadingScreenPanel->isShown()) return {{"screen-Loading", 2.5}};
-    for (const char* button : {"Play", "ConsentAccept", "ReviewLater", "RateLater", "Retry"}) {
+    for (const char* button :
+         {"Play", "ConsentAccept", "ReviewLater", "RateLater", "OfflineRetry"}) {
         if (usableNamed({button})) subjects[fmt::format("button-{}", button)] = kPopInTime;
     }
     if (isAtWork()) {
