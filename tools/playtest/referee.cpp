@@ -3,7 +3,9 @@
 #include "game/interaction/interactions.h"
 #include "game/interaction/player_controller.h"
 #include "game/progress/currency_manager.h"
+#include "game/progress/moving_cash.h"
 #include "game/stations/desktop_controller.h"
+#include "monetization/core/quorvex.h"
 #include "platform/core/application.h"
 #include "platform/core/clocks.h"
 #include "platform/ui/button.h"
@@ -32,6 +34,7 @@ void Referee::watch() {
     }
     if (day_.objectives != ObjectiveManager::instance) beginDay();
     followTasks();
+    followRewards();
     followCash();
     if (isDayOver() && !day_.settled) settleDay();
 }
@@ -61,33 +64,45 @@ void Referee::followTasks() {
         if (++day_.taskIndex < std::ssize(objective.subtasks)) continue;
         day_.taskIndex = 0;
         ++day_.objectiveIndex;
-        ++day_.unpaid;
+        ++day_.finishedObjectives;
         ++score_.objectives;
     }
     if (isAttempting(now.currentTaskType)) day_.taskAttempted = true;
 }
 
-void Referee::followCash() {
-    const CurrencyManager& cash = *CurrencyManager::Instance;
-    int gain = cash.currentCash - std::exchange(score_.coins, cash.currentCash);
-    if (gain < 0) {
-        gain += DesktopController::kWateringCanPrice;
-        if (++day_.purchases > 1) logError("The watering can was paid for again.");
+void Referee::followRewards() {
+    std::erase(day_.coinsInFlight, Handle<SceneObject>());
+    for (const Handle<SceneObject> coin : MovingCash::instance->movingCashParent->children()) {
+        if (!coin->isShown() || std::ranges::count(day_.coinsInFlight, coin) > 0) continue;
+        day_.coinsInFlight.push_back(coin);
+        ++day_.coinsLaunched;
     }
-    if (gain == 0) return;
+    const bool outstanding = Quorvex::Instance()->isRewardOutstanding();
+    if (!std::exchange(day_.videoOutstanding, outstanding) && outstanding) ++day_.videos;
+}
 
-    const bool doubled = gain == 2 * cash.levelCash;
-    if (!doubled && gain != cash.levelCash) logError("The cash changed by {}.", gain);
-    if (--day_.unpaid < 0) logError("A reward was paid that no objective had earned.");
-    ++score_.rewards;
-    score_.doubled += doubled;
+void Referee::followCash() {
+    const int cash = CurrencyManager::Instance->currentCash;
+    const int gain = cash - std::exchange(score_.coins, cash);
+    day_.earned += gain;
+    if (gain >= 0) return;
+    day_.earned += DesktopController::kWateringCanPrice;
+    if (++day_.purchases > 1) logError("The watering can was paid for again.");
 }
 
 void Referee::settleDay() {
     if (application().hasFocus()) day_.secondsOver += deltaTime();
     if (day_.secondsOver < kSettlingTime) return;
-    if (day_.unpaid > 0) logError("{} of the day's objectives were never paid.", day_.unpaid);
+
+    const int rewards = day_.coinsLaunched / MovingCash::instance->numberOfCoins;
+    const auto [shares, rest] = std::div(day_.earned, CurrencyManager::Instance->levelCash);
+    const int doubled = shares - rewards;
+    if (rewards != day_.finishedObjectives || rest != 0 || doubled < 0 || doubled > day_.videos) {
+        logError("{} objectives and {} videos brought {} rewards, worth {}.",
+                 day_.finishedObjectives, day_.videos, rewards, day_.earned);
+    }
     day_.settled = true;
+    score_.doubled += doubled;
     ++score_.days;
 }
 

@@ -8,8 +8,7 @@ struct Score {
     int days = 0;
     int objectives = 0;
     int tasks = 0;
-    /// Rewards that were paid, and those of them that were doubled.
-    int rewards = 0;
+    /// Rewards that were paid double, in the days that were finished.
     int doubled = 0;
     int coins = 0;
 };
@@ -32,7 +31,13 @@ private:
         int objectiveIndex = 0;
         int taskIndex = 0;
         bool taskAttempted = false;
-        int unpaid = 0;
+        int finishedObjectives = 0;
+        /// Two rewards can land in one frame, so they are counted by the coins that set off.
+        std::vector<Handle<SceneObject>> coinsInFlight;
+        int coinsLaunched = 0;
+        int earned = 0;
+        int videos = 0;
+        bool videoOutstanding = false;
         int purchases = 0;
         float secondsOver = 0;
         bool settled = false;
@@ -40,6 +45,7 @@ private:
 
     void beginDay();
     void followTasks();
+    void followRewards();
     void followCash();
     void settleDay();
 
