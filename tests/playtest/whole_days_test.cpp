@@ -63,8 +63,7 @@ protected:
 TEST_F(WholeDays, ProgressOutlastsTheDayAndTheLaunch) {
     settings.dataFolder = folder.path();
     launch();
-    ASSERT_TRUE(playUpTo(TaskType::EnterName));
-    ASSERT_TRUE(playUpTo(TaskType::SitAtDesk));
+    ASSERT_TRUE(playUpTo(TaskType::PickCharger));
     press("Settings");
     press("MusicSwitch");
     ASSERT_TRUE(robot->playDays(2));
