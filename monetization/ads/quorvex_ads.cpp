@@ -240,15 +240,17 @@ void Quorvex::showRVInter(Placeholders placement, std::string subPlacement, Acti
     if (!passesRewardedGates(kLowerCaseToast)) return;
 
     const AdType* record = placements().rvInter();
-    if (!record || !record->Enabled) {
-        log("Rewarded Inters are Nor Admob or They are Not Enabled.");
-    } else if (!record->isOnAdmob()) {
-        showRewardedVideoAds(placement, RVInter_subPlaceholder, std::move(onCompleted),
-                             std::move(onFailed));
-    } else if (!AdmobRVInter::Instance()->showAdmobRVInter(placement, std::move(onCompleted),
-                                                           std::move(onFailed))) {
-        _ShowAndroidToastMessage(kCapitalisedToast);
+    if (!record || !record->Enabled)
+        return log("Rewarded Inters are Nor Admob or They are Not Enabled.");
+    if (!record->isOnAdmob()) {
+        return showRewardedVideoAds(placement, RVInter_subPlaceholder, std::move(onCompleted),
+                                    std::move(onFailed));
     }
+    // A document that came after the first loads has left the manager hidden.
+    enabelRVInterAds();
+    AdmobRVInter& manager = *AdmobRVInter::Instance();
+    if (!manager.showAdmobRVInter(placement, std::move(onCompleted), std::move(onFailed)))
+        _ShowAndroidToastMessage(kCapitalisedToast);
 } catch (const std::exception& error) {
     log("Exception While Showing RV Inter {}", error);
 }

@@ -160,6 +160,16 @@ TEST_F(FullScreenAds, ARewardedInterstitialAnswersInALaterUpdateAndReloadsAfterA
     EXPECT_EQ(std::pair(completed, failed), std::pair(1, 2));
 }
 
+TEST_F(FullScreenAds, ARewardedInterstitialThatALateDocumentEnablesFailsOnceAndThenLoads) {
+    start(R"({"RVInters": {"RVInter": {"Enabled": true, "Network": 2}}})",
+          R"({"remote": {"delay": 8}})");
+    int failures = 0;
+    quorvex().showRVInter(Placeholders::GamePlay, "Spot", {}, [&] { ++failures; });
+    runFor(3s);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(quorvex().isRewardedInterestitialAvailble());
+}
+
 TEST_F(FullScreenAds, AFailureReasonIsOneShortLineOfWholeCharacters) {
     launch();
     std::string hundred;
