@@ -170,7 +170,8 @@ def _front_desk(b):
 
 def _arrival(b):
     bearing = radians(SCANNER_BEARING)
-    b.anchor("Spawn", (SCANNER[0] - 3.9 * sin(bearing), SCANNER[1] - 3.9 * cos(bearing), 0), -150)
+    distance = 4.8  # Out of reach of the front desk, so that nothing is offered before the welcome.
+    b.anchor("Spawn", (SCANNER[0] - distance * sin(bearing), SCANNER[1] - distance * cos(bearing), 0), -150)
     with b.at((*SCANNER, 0), WEST):
         b.anchor("Scanner")
         b.barrier("Scanner", (-0.35, 0.2), (-0.4, 0.17))
