@@ -20,6 +20,7 @@ std::string whereTheGameStands() {
 Playthrough::Playthrough(const PlayStyle& style, Action playFrame)
     : playFrame_(std::move(playFrame)), robot_(style.seed) {
     robot_.claim = style.claim;
+    if (style.sightseeing) robot_.detours = {"Tasks", "Settings"};
     if (style.chaos) mischief_.emplace(robot_, style.seed);
 }
 

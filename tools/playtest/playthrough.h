@@ -14,6 +14,8 @@ struct PlayStyle {
     Claim claim = Claim::Plain;
     bool chaos = false;
     std::uint64_t seed = 1;
+    /// Also opens the panels that the day does not need.
+    bool sightseeing = false;
 };
 
 /// The robot at a game that has been launched, with the referee looking on.

@@ -35,8 +35,22 @@ void Robot::wander(double seconds) {
     move_.begin(walker_.wander(seconds));
 }
 
+Element Robot::takeDetour() {
+    if (!canWalk() || !isCurrentTask(TaskType::PickCharger)) return {};
+    for (auto name = detours.begin(); name != detours.end(); ++name) {
+        if (const Element button = usableNamed({*name})) {
+            detours.erase(name);
+            return button;
+        }
+    }
+    return {};
+}
+
 Routine Robot::makeMove() {
-    if (const Element button = buttonPastInterruption(claim)) {
+    if (const Element detour = takeDetour()) {
+        co_await finger_.press(detour);
+        co_await linger(1);
+    } else if (const Element button = buttonPastInterruption(claim)) {
         co_await tap(button);
     } else if (isDayOver()) {
         const Element onward = usableNamed({"NextDay"});

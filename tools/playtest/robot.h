@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/playtest/choices.h"
 #include "tools/playtest/walker.h"
@@ -16,6 +17,9 @@ public:
     double reactionTime = 0.8;
     /// Whether it goes on from the day-end panel.
     bool wantsAnotherDay = false;
+    /// The names of buttons to press once each, at a quiet moment, though the day does not need
+    /// them.
+    std::vector<std::string> detours;
 
     explicit Robot(std::uint64_t seed) : random_(seed) {}
 
@@ -29,6 +33,7 @@ public:
     const std::string& lastTried() const { return lastTried_; }
 
 private:
+    Element takeDetour();
     Routine makeMove();
     Routine tap(Element button);
     Routine fillInNameCard();

@@ -58,6 +58,7 @@ int main(int argc, char** argv) try {
     od::TemporaryFolder scratch;
     if (options.engine.dataFolder.empty()) options.engine.dataFolder = scratch.path();
     options.engine.seed = options.style.seed;
+    options.style.sightseeing = !options.screenshots.empty();
 
     int errors = 0;
     const od::LogRedirect counter([&errors](od::LogLevel level, std::string_view line) {
