@@ -20,7 +20,10 @@ std::string whereTheGameStands() {
 Playthrough::Playthrough(const PlayStyle& style, Action playFrame)
     : playFrame_(std::move(playFrame)), robot_(style.seed) {
     robot_.claim = style.claim;
-    if (style.sightseeing) robot_.detours = {"Tasks", "Settings"};
+    if (style.sightseeing) {
+        robot_.reactionTime = PlayStyle::kSightseeingPause;
+        robot_.detours = {"Tasks", "Settings"};
+    }
     if (style.chaos) mischief_.emplace(robot_, style.seed);
 }
 

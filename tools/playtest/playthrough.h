@@ -11,10 +11,12 @@
 namespace od {
 
 struct PlayStyle {
+    static constexpr double kSightseeingPause = 3;
+
     Claim claim = Claim::Plain;
     bool chaos = false;
     std::uint64_t seed = 1;
-    /// Also opens the panels that the day does not need.
+    /// Pauses before each tap, and also opens the panels that the day does not need.
     bool sightseeing = false;
 };
 

@@ -103,6 +103,7 @@ Routine Robot::workInOffice() {
         co_await doAction(button);
     } else if (task == TaskType::GoToCafetria) {
         lastTried_ = "walking into the cafeteria";
+        co_await linger(reactionTime);
         co_await walker_.cross(CafeCollider::instance->object().get<Collider>());
     } else if (const auto* way =
                    interactionFor(isDoneOnLaptop(task) ? TaskType::SitAtDesk : task)) {

@@ -12,7 +12,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/world.h"
-#include "tools/playtest/choices.h"
+#include "tools/playtest/playthrough.h"
 
 namespace od {
 namespace {
@@ -20,7 +20,8 @@ namespace {
 /// Something on screen, and the seconds that it takes to come to rest.
 using Subjects = std::map<std::string, double>;
 
-constexpr double kPopInTime = 0.7;
+/// Long enough for the coins to land and for the objective to be typed.
+constexpr double kRestTime = PlayStyle::kSightseeingPause - 0.3;
 
 void addPanels(Subjects& subjects) {
     const UIManager& hud = *UIManager::instance;
@@ -37,7 +38,7 @@ void addPanels(Subjects& subjects) {
         {"AdBreak", adBreak->adBreakPanel},
     };
     for (const auto& [name, panel] : panels) {
-        if (panel->isShown()) subjects["panel-" + name] = kPopInTime;
+        if (panel->isShown()) subjects["panel-" + name] = kRestTime;
     }
 }
 
@@ -47,25 +48,25 @@ void addTask(Subjects& subjects) {
                                          nameOf(objectives.currentTaskType));
     if (UIManager::isStationViewOpen()) {
         if (const Element button = buttonAtStation()) {
-            subjects[fmt::format("{}-{}", task, button->name)] = kPopInTime;
+            subjects[fmt::format("{}-{}", task, button->name)] = kRestTime;
         }
     } else if (!PlayerController::instance->player->isShown()) {
-        subjects[task + "-scene"] = 2.5;
-    } else if (offeredAction() || isCurrentTask(TaskType::GoToCafetria)) {
-        subjects[task] = 0.6;
+        subjects[task + "-scene"] = kRestTime;
+    } else if (offeredAction() || (canWalk() && isCurrentTask(TaskType::GoToCafetria))) {
+        subjects[task] = kRestTime;
         if (PlayerController::instance->holdButton->isPressed()) subjects[task + "-held"] = 1;
     }
 }
 
 Subjects subjectsOnScreen() {
-    if (!application().hasFocus()) return {{"screen-Ad", 0.3}};
-
-    Subjects subjects{{"screen-" + sceneLoader().activeName(), kPopInTime}};
+    if (sceneLoader().activeName() == "Splash") return {{"screen-Splash", 0.7}};
     const auto loading = world().findComponent<LoadingScreen>();
-    if (loading && loading->LoadingScreenPanel->isShown()) return {{"screen-Loading", 2.5}};
-    for (const char* button :
-         {"Play", "ConsentAccept", "ReviewLater", "RateLater", "OfflineRetry"}) {
-        if (usableNamed({button})) subjects[fmt::format("button-{}", button)] = kPopInTime;
+    if (loading && loading->LoadingScreenPanel->isShown()) return {{"screen-Loading", kRestTime}};
+
+    Subjects subjects;
+    if (usableNamed({"Play"})) subjects["screen-MainMenu"] = kRestTime;
+    for (const char* button : {"ConsentAccept", "ReviewLater", "RateLater", "OfflineRetry"}) {
+        if (usableNamed({button})) subjects[fmt::format("dialog-{}", button)] = kRestTime;
     }
     if (isAtWork()) {
         addPanels(subjects);
@@ -81,10 +82,14 @@ Photographer::Photographer(std::filesystem::path folder) : folder_(std::move(fol
 }
 
 void Photographer::watch() {
+    if (!application().hasFocus()) {
+        if (usableNamed({"AdClose", "AdSkip"})) shoot("screen-Ad");
+        return;
+    }
     const Subjects subjects = subjectsOnScreen();
     std::erase_if(posing_, [&](const auto& entry) { return !subjects.contains(entry.first); });
 
-    const double now = clocks().wallTime();
+    const double now = clocks().unscaledTime();
     for (const auto& [subject, restTime] : subjects) {
         const double since = posing_.try_emplace(subject, now).first->second;
         if (now - since >= restTime) shoot(subject);
