@@ -18,6 +18,7 @@ Element buttonInMail(const DesktopController& laptop, const TutorialController& 
     if (!laptop.emailPanel->isShown()) {
         return firstUsable({elementOf(buttons.mailDesktopBtn), elementOf(buttons.emailDockBtn)});
     }
+    if (!laptop.printButton->parent()->isShown()) return usableNamed({"The quarterly report"});
     return firstUsable({laptop.printButton, elementOf(laptop.downloadEmailButton)});
 }
 
@@ -73,7 +74,8 @@ Element buttonOutOfWindow() {
                                  laptop.taskPanel, laptop.shopPanel, laptop.emailPanel}) {
         if (const Element close = usableWithin(window, "Close")) return close;
     }
-    return {};
+    // The shop stays locked until something is bought.
+    return usableWithin(laptop.shopPanel, "Buy");
 }
 
 } // namespace od

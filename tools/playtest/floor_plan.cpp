@@ -1,6 +1,7 @@
 #include "tools/playtest/floor_plan.h"
 
 #include <queue>
+#include <tuple>
 
 #include "platform/physics/physics.h"
 #include "platform/scene/scene_object.h"
@@ -46,7 +47,11 @@ std::vector<Spot> FloorPlan::route(Spot from, Spot towards,
         float walked;
         Cell cell;
         Cell previous;
-        auto operator<=>(const Step&) const = default;
+
+        bool operator>(const Step& other) const {
+            return std::tie(estimate, walked, cell, previous) >
+                   std::tie(other.estimate, other.walked, other.cell, other.previous);
+        }
     };
     constexpr auto kMoves =
         std::to_array<Cell>({{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}});

@@ -58,7 +58,9 @@ int main(int argc, char** argv) try {
     od::TemporaryFolder scratch;
     if (options.engine.dataFolder.empty()) options.engine.dataFolder = scratch.path();
     options.engine.seed = options.style.seed;
-    options.style.sightseeing = !options.screenshots.empty();
+    // An impatient run must go as it would without pictures, so that they show where its seed
+    // leads.
+    options.style.sightseeing = !options.screenshots.empty() && !options.style.chaos;
 
     int errors = 0;
     const od::LogRedirect counter([&errors](od::LogLevel level, std::string_view line) {
