@@ -26,7 +26,7 @@ private:
 } // namespace
 
 View::View(Of subject)
-    : depthRange(subject == Of::World ? Vec2(kViewModelDepth, 1) : Vec2(0, kViewModelDepth)),
+    : depthRange(subject == Of::World ? Vec2(kViewModelDepth, 1) : Vec2(kUiDepth, kViewModelDepth)),
       subject_(subject) {}
 
 void View::look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<MeshDraw>& draws) {

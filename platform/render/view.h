@@ -14,6 +14,9 @@ namespace od {
 /// each triangle, so those that are out of view, turned away or behind a wall are left out here.
 class View {
 public:
+    /// Depths up to this are left to the UI.
+    static constexpr float kUiDepth = 0.001f;
+
     enum class Of { World, ViewModel };
 
     /// A mesh that is in sight, and which of `indices` are its triangles that may show.

@@ -1,5 +1,7 @@
 #include "platform/ui/draw_list.h"
 
+#include "platform/core/screen.h"
+
 namespace od {
 
 std::vector<std::uint32_t>& DrawList::indicesFor(UiShading shading, Texture* texture,
@@ -24,15 +26,33 @@ std::vector<std::uint32_t>& DrawList::indicesFor(UiShading shading, Texture* tex
     return batch.indices;
 }
 
-void DrawList::clear() {
-    vertices.clear();
-    batchCount_ = 0;
-    coversScreen_ = false;
+void DrawList::occlude(const Rect& area) {
+    constexpr float kSmallestShare = 0.03f;
+    constexpr float kStep = 0.01f;
+    const Vec2 screenSize(screen().size);
+    if (area.contains(Vec2(0.5f)) && area.contains(screenSize - 0.5f)) {
+        clear();
+        coversScreen_ = true;
+        return;
+    }
+    const Vec2 share = glm::max(area.size(), 0.0f) / screenSize;
+    if (share.x * share.y < kSmallestShare || depth_ - 2 * kStep <= -1) return;
+
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const Vec2& corner :
+         {area.min, Vec2(area.min.x, area.max.y), area.max, Vec2(area.max.x, area.min.y)}) {
+        vertices.push_back({.position = corner, .depth = depth_ - kStep});
+    }
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) occluders_.push_back(first + corner);
+    depth_ -= 2 * kStep;
 }
 
-void DrawList::coverScreen() {
-    clear();
-    coversScreen_ = true;
+void DrawList::clear() {
+    vertices.clear();
+    occluders_.clear();
+    batchCount_ = 0;
+    depth_ = 1;
+    coversScreen_ = false;
 }
 
 } // namespace od

@@ -22,6 +22,8 @@ struct UiVertex {
     Color32 color;
     Vec2 uv;
     Vec2 edge;
+    /// From 1, farthest, to -1.
+    float depth = 0;
 };
 
 /// One frame of UI as triangles, blended by their alpha, in as few batches as their order allows.
@@ -40,15 +42,22 @@ public:
     /// Whether the UI is opaque everywhere, so that nothing beneath it need be drawn.
     bool coversScreen() const { return coversScreen_; }
 
+    /// Triangles at the depths of the large opaque pieces. Whatever lies deeper need not be shaded.
+    std::span<const std::uint32_t> occluders() const { return occluders_; }
+    /// The depth of the pieces that are added now.
+    float depth() const { return depth_; }
+
+    /// Announces a piece that will be opaque all over `area`.
+    void occlude(const Rect& area);
     /// Where to put the indices of a piece that lies within `bounds`.
     std::vector<std::uint32_t>& indicesFor(UiShading shading, Texture* texture, const Rect& bounds);
     void clear();
-    /// Drops everything so far, for a piece that is about to hide it all.
-    void coverScreen();
 
 private:
     std::vector<Batch> batches_; ///< Kept from frame to frame for their memory.
     std::size_t batchCount_ = 0;
+    std::vector<std::uint32_t> occluders_;
+    float depth_ = 0;
     bool coversScreen_ = false;
 };
 

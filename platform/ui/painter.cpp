@@ -18,17 +18,19 @@ int segmentsFor(float radiusInPixels) {
 
 bool isOpaque(const ImageStyle& style, const Texture* texture) {
     return style.color.a >= 1 && style.bottomColor.value_or(kWhite).a >= 1 && style.rimWidth == 0 &&
-           style.cornerRadius == 0 && !texture;
+           !texture;
 }
 
 } // namespace
 
 void Painter::box(const Rect& bounds, const ImageStyle& style, Texture* texture,
                   const Rect& pictureBounds) {
-    const Rect pixels = toPixels(bounds).grown(0.5f);
-    if (tint.a >= 1 && isOpaque(style, texture) && pixels.contains(Vec2(0)) &&
-        pixels.contains(screenBounds().max)) {
-        list_.coverScreen();
+    const bool upright = transform[0].y == 0;
+    if (upright && tint.a >= 1 && isOpaque(style, texture)) {
+        // Three tenths of the radius clear a rounded corner.
+        const float radius =
+            std::min({style.cornerRadius, bounds.size().x / 2, bounds.size().y / 2});
+        list_.occlude(toPixels(bounds.grown(-0.3f * radius)).grown(radius > 0 ? -1 : 0));
     }
 
     traceBox(bounds, style.cornerRadius);
@@ -98,7 +100,8 @@ void Painter::glyph(const Glyph& glyph, const std::array<Corner, 4>& corners, fl
                          Vec2(region.max.x, region.min.y), region.max};
     const auto first = static_cast<std::uint32_t>(list_.vertices.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-        list_.vertices.push_back({points[i], toColor32(corners[i].color * tint), uvs[i], edge});
+        list_.vertices.push_back(
+            {points[i], toColor32(corners[i].color * tint), uvs[i], edge, list_.depth()});
     }
     auto& indices = list_.indicesFor(UiShading::Glyph, &fonts.atlas(), bounds);
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
@@ -149,7 +152,9 @@ void Painter::bands(std::initializer_list<Contour> contours, bool solid, const R
                 blend(style.bottomColor.value_or(style.color), style.color, uv.y) * tint;
             list_.vertices.push_back({toPixels(position),
                                       toColor32(color.withAlpha(color.a * contour.opacity)),
-                                      {uv.x, 1 - uv.y}});
+                                      {uv.x, 1 - uv.y},
+                                      Vec2(0),
+                                      list_.depth()});
         }
     }
 

@@ -31,8 +31,7 @@ public:
         effects_.trim();
         ui().paint(drawList_);
         if (drawList_.coversScreen() || Camera::live().empty()) {
-            bindWindow();
-            clearTarget(ClearMode::Everything, kBlack);
+            beginWindow(kBlack);
         } else {
             drawWorld();
         }
@@ -61,12 +60,20 @@ public:
     FrameStatistics statistics() const override { return gpu_.statistics; }
 
 private:
+    void beginWindow(Color background) {
+        bindWindow();
+        clearTarget(ClearMode::Everything, background);
+        ui_.prepare(drawList_);
+    }
+
     void drawWorld() {
         const std::vector<Handle<Camera>> cameras = Camera::inDrawingOrder();
         chooseTarget();
+        beginWindow(cameras[0]->background);
         for (const Handle<Camera> camera : cameras) {
             camera->object().notify(&Component::onPreRender);
-            drawCamera(*camera, camera == cameras[0] ? ClearMode::Everything : camera->clearMode);
+            const ClearMode first = offscreen_ ? ClearMode::Everything : ClearMode::Nothing;
+            drawCamera(*camera, camera == cameras[0] ? first : camera->clearMode);
             camera->object().notify(&Component::onPostRender);
             if (offscreen_) effects_.applyEffects(*camera, *offscreen_);
         }

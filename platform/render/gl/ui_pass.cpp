@@ -1,6 +1,7 @@
 #include "platform/render/gl/ui_pass.h"
 
 #include "platform/core/screen.h"
+#include "platform/render/view.h"
 
 namespace od {
 namespace {
@@ -10,6 +11,7 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec4 vertexColor;
 layout(location = 2) in vec2 vertexUv;
 layout(location = 3) in vec2 vertexEdge;
+layout(location = 4) in float depth;
 uniform vec2 screenSize;
 out vec4 color;
 out vec2 uv;
@@ -18,7 +20,7 @@ void main() {
     color = vertexColor;
     uv = vertexUv;
     edge = vertexEdge;
-    gl_Position = vec4((position / screenSize - 0.5) * vec2(2, -2), 0, 1);
+    gl_Position = vec4((position / screenSize - 0.5) * vec2(2, -2), depth, 1);
 })";
 
 constexpr std::string_view kUiFragment = R"(
@@ -30,11 +32,17 @@ out vec4 pixel;
 void main() {
     pixel = color;
 #if defined(PICTURE)
-    pixel *= texture(image, uv);
+    pixel *= texture(image, uv, -0.5);
 #elif defined(GLYPH)
     pixel.a *= clamp(texture(image, uv).r * edge.x + edge.y, 0.0, 1.0);
 #endif
 })";
+
+void setDepthState(GLboolean writes) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(writes);
+    glDepthRangef(0, View::kUiDepth);
+}
 
 } // namespace
 
@@ -45,14 +53,28 @@ UiPass::UiPass(Gpu& gpu)
       geometry_(sizeof(UiVertex), {{offsetof(UiVertex, position), 2},
                                    {offsetof(UiVertex, color), 4, GL_UNSIGNED_BYTE},
                                    {offsetof(UiVertex, uv), 2},
-                                   {offsetof(UiVertex, edge), 2}}) {}
+                                   {offsetof(UiVertex, edge), 2},
+                                   {offsetof(UiVertex, depth), 1}}) {}
+
+void UiPass::prepare(const DrawList& list) {
+    geometry_.setVertices(list.vertices);
+    setDepthState(GL_TRUE);
+    glDisable(GL_BLEND);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    use(UiShading::Flat);
+    geometry_.draw(list.occluders(), gpu_.statistics);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void UiPass::use(UiShading shading) {
+    programs_.use(unsigned(shading)).set("screenSize", Vec2(screen().size));
+}
 
 void UiPass::draw(const DrawList& list) {
-    geometry_.setVertices(list.vertices);
-    glDisable(GL_DEPTH_TEST);
+    setDepthState(GL_FALSE);
     glEnable(GL_BLEND);
     for (const DrawList::Batch& batch : list.batches()) {
-        programs_.use(unsigned(batch.shading)).set("screenSize", Vec2(screen().size));
+        use(batch.shading);
         if (batch.texture) {
             const bool glyphs = batch.shading == UiShading::Glyph;
             gpu_.bind(*batch.texture, 0, glyphs ? Sampling::Plain : Sampling::Mipmapped);

@@ -11,9 +11,13 @@ class UiPass {
 public:
     explicit UiPass(Gpu& gpu);
 
+    /// Comes first in a frame: marks in the depth buffer what the UI is going to hide.
+    void prepare(const DrawList& list);
     void draw(const DrawList& list);
 
 private:
+    void use(UiShading shading);
+
     Gpu& gpu_;
     ProgramVariants programs_;
     Geometry geometry_;
