@@ -17,6 +17,7 @@ void Mischief::act() {
 
 Routine Mischief::misbehave() {
     robot_.reactionTime = random_.range(0.0f, 0.5f);
+    robot_.tapsTwice = random_.chance(0.5);
     // Bursts find the races, and the calm between them lets the day go on.
     co_await linger(random_.chance(0.6) ? random_.range(0.0f, 0.4f) : random_.range(1.0f, 6.0f));
 

@@ -65,10 +65,17 @@ Routine Robot::makeMove() {
     co_await linger(kGlance);
 }
 
+Routine Robot::press(Element button, double holdTime) {
+    co_await finger_.press(button, holdTime);
+    if (!tapsTwice) co_return;
+    co_await linger(random_.range(0.0f, 0.2f));
+    if (isUsable(button)) co_await finger_.press(button, holdTime);
+}
+
 Routine Robot::tap(Element button) {
     lastTried_ = fmt::format("tapping {}", button->describe());
     co_await linger(reactionTime);
-    if (isUsable(button)) co_await finger_.press(button);
+    if (isUsable(button)) co_await press(button);
     co_await linger(reactionTime / 2);
 }
 
@@ -121,7 +128,7 @@ Routine Robot::doAction(Element button) {
     lastTried_ = isHeld ? "holding the action button" : "tapping the action button";
     co_await linger(reactionTime);
     if (!isUsable(button)) co_return;
-    co_await finger_.press(button, holdTime);
+    co_await press(button, holdTime);
 
     // A task takes a while to be reported, and its reward a little longer to be offered.
     const Deadline patience(reactionTime * 10);

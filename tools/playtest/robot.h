@@ -15,6 +15,8 @@ public:
     Claim claim = Claim::Plain;
     /// Seconds between seeing a button and pressing it.
     double reactionTime = 0.8;
+    /// Whether it presses each button again a moment later, if it still can.
+    bool tapsTwice = false;
     /// Whether it goes on from the day-end panel.
     bool wantsAnotherDay = false;
     /// The names of buttons to press once each, at a quiet moment, though the day does not need
@@ -35,6 +37,7 @@ public:
 private:
     Element takeDetour();
     Routine makeMove();
+    Routine press(Element button, double holdTime = 0);
     Routine tap(Element button);
     Routine fillInNameCard();
     Routine workAtStation();
