@@ -16,6 +16,11 @@
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+// The window library never shuts down the desktop's message bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace od {
