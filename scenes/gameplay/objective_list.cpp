@@ -1,9 +1,26 @@
 #include "scenes/gameplay/objective_list.h"
 
+#include "game/objectives/objective_manager.h"
 #include "scenes/gameplay/day.h"
 #include "scenes/style/widgets.h"
 
 namespace od {
+namespace {
+
+/// Only the first day begins with the check-in, which stays done on every later one.
+class DoneForGood : public Component {
+public:
+    explicit DoneForGood(Handle<SceneObject> tick) : tick_(tick) {}
+
+private:
+    void onUpdate() override {
+        tick_->setActive(ObjectiveManager::instance->currentObjectiveIndex > 0);
+    }
+
+    Handle<SceneObject> tick_;
+};
+
+} // namespace
 
 std::vector<Handle<SceneObject>> addObjectiveList(SceneObject& parent, const Place& place,
                                                   const std::vector<Objectives>& day) {
@@ -25,6 +42,7 @@ std::vector<Handle<SceneObject>> addObjectiveList(SceneObject& parent, const Pla
         ticks.emplace_back(
             addCheckBox(row, alignedTo(anchor::kLeft, {14, 0}, Vec2(cell.y * 0.6f))));
     }
+    list.add<DoneForGood>(ticks.front());
     return ticks;
 }
 

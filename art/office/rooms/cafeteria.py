@@ -99,7 +99,7 @@ def _kitchen(b, length):
     for x, colour in ((1.1, MUSTARD), (1.2, CORAL), (1.3, LEAF)):
         clutter.bottle(b, (x, 0.2, top), colour)
 
-    b.anchor("Cook", (0.75, 1.2, 0))
+    b.anchor("Cook", (0.2, 1.2, 0))
     b.barrier("Kitchen", around(0, length), (0, 2.32))
     with b.at((0, 1.62, 0)):
         _counter(b, length)

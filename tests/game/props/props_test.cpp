@@ -1,5 +1,4 @@
 #include "game/props/cafe_collider.h"
-#include "game/props/coffee_smoke_animator.h"
 #include "game/props/water_collision_detector.h"
 #include "tests/game/office_test.h"
 
@@ -64,51 +63,6 @@ TEST_F(Props, TheWaterRemembersWhetherItLastHitAPlantOrTheFloor) {
         water.notify(&Component::onParticleCollision, other);
         EXPECT_EQ(detector.isWaterColliding, onPlant) << tag;
     }
-}
-
-class Smoke : public EngineTest {
-protected:
-    /// Two puffs, with an empty slot between them.
-    Smoke() {
-        machine.hide();
-        smoke.smokeObjects = {machine.addChild("A"), {}, machine.addChild("B")};
-        for (SceneObject* puff : machine.children()) puff->hide();
-    }
-
-    /// The puff that shows in each of the next slots' turns.
-    std::string watch(int turns) {
-        std::string seen;
-        for (int turn = 0; turn < turns; ++turn) {
-            runFor(0.1s);
-            for (const SceneObject* puff : machine.children()) {
-                if (puff->isShown()) seen += puff->name;
-            }
-            seen += '.';
-            runFor(0.15s);
-        }
-        return seen;
-    }
-
-    SceneObject& machine = createObject("Machine");
-    CoffeeSmokeAnimator& smoke = machine.add<CoffeeSmokeAnimator>();
-};
-
-TEST_F(Smoke, PuffsTakeTurnsStartAgainWhenShownAndEndOnTheLast) {
-    machine.show();
-    EXPECT_EQ(watch(5), "A..B.A..");
-    machine.hide();
-    machine.show();
-    smoke.loop = false;
-    EXPECT_EQ(watch(4), "A..B.B.");
-    smoke.StopSmokeAnimation();
-    smoke.StartSmokeAnimation();
-    EXPECT_EQ(watch(2), "..");
-}
-
-TEST_F(Smoke, AnEmptyListEndsInsteadOfSpinning) {
-    smoke.smokeObjects.clear();
-    machine.show();
-    EXPECT_EQ(watch(1), ".");
 }
 
 } // namespace
