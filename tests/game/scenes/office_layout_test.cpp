@@ -81,10 +81,11 @@ TEST_F(OfficeLayout, EveryTaskHasAMarkerThatStaysOnScreenWhicheverWayThePlayerFa
     }
 
     const SceneObject& arrow = objectives.currentTaskIndication->descendant("Arrow");
+    const Rect onScreen{{0, 0}, screen().size};
     for (int yaw = 0; yaw < 360; yaw += 30) {
         stand(layoutPose("at.Spawn").position, float(yaw));
         const auto tip = Camera::main()->toScreen(arrow.position());
-        EXPECT_TRUE(arrow.isShown() && tip && Rect({0, 0}, screen().size).contains(*tip)) << yaw;
+        EXPECT_TRUE(arrow.isShown() && tip && onScreen.contains(*tip)) << yaw;
     }
 }
 

@@ -193,9 +193,9 @@ TEST_F(Bodies, ACrowdedRunRepeatsExactly) {
     const auto play = [this] {
         relaunch();
         addFloor();
-        std::vector<RigidBody*> bodies;
-        for (int i = 0; i < 12; ++i) {
-            bodies.push_back(&addBody(randomSource().onUnitSphere() + Vec3(0, 3, 0)));
+        std::vector<RigidBody*> bodies(12);
+        for (RigidBody*& body : bodies) {
+            body = &addBody(randomSource().onUnitSphere() + Vec3(0, 3, 0));
         }
         runFor(2s);
         Vec3 sum(0);
