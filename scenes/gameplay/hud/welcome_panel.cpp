@@ -31,9 +31,10 @@ void addWelcomePanel(SceneObject& canvas, Managers& managers) {
     hud.welcomePanelText =
         addLabel(speech, filling(34, 32, 30, 20), "",
                  {.size = 36, .align = Align::Left, .verticalAlign = VerticalAlign::Top});
+    // Each letter takes whole frames, so a longer text would still be typing when its button comes.
     hud.welcomePanelString =
-        "Good morning! Walk with the stick and drag to look. Follow the yellow arrow, then tap the "
-        "action button to get each job done.";
+        "Good morning! Walk with the stick, drag to look, follow the arrow, then tap the round "
+        "button to work.";
 
     addControlHint(card, -368, icon::kWalk, "Walk", "Stick or WASD");
     addControlHint(card, 0, icon::kLook, "Look", "Drag anywhere");
