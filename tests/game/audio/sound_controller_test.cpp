@@ -1,5 +1,7 @@
 #include "game/audio/sound_controller.h"
 
+#include <array>
+
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_manager.h"
 #include "platform/storage/prefs.h"
@@ -8,17 +10,71 @@
 namespace od {
 namespace {
 
+using ::testing::SizeIs;
 using S = SoundController;
+
+struct CueRow {
+    Cue play;
+    const char* clip;
+    float volume;
+};
+
+/// Every cue, with the clip it plays and how loud.
+constexpr std::array kCues{
+    CueRow{&S::ButtonClickSound, "ButtonClick", 1},
+    CueRow{&S::CashSound, "Cash", 0.5f},
+    CueRow{&S::ObjectiveCompleteSound, "Win", 1},
+    CueRow{&S::CoffeeDrinkingSound, "CoffeeDrinking", 0.75f},
+    CueRow{&S::CoffeeMachineSound, "CoffeeMachine", 0.5f},
+    CueRow{&S::CoffeePouringSound, "CoffeePouring", 0.5f},
+    CueRow{&S::DoorClosingSound, "DoorClosing", 1},
+    CueRow{&S::DoorOpeningSound, "DoorOpening", 1},
+    CueRow{&S::EmailSound, "Email", 1},
+    CueRow{&S::ErrorSound, "Error", 1},
+    CueRow{&S::FingerprintScanningSound, "FingerprintScanning", 0.35f},
+    CueRow{&S::PanelOpeningSound, "PanelOpening", 0.5f},
+    CueRow{&S::PrinterSound, "Printer", 0.5f},
+    CueRow{&S::ScanSuccessfulSound, "ScanSuccessful", 0.5f},
+    CueRow{&S::SystemLoginSound, "SystemLogin", 1},
+    CueRow{&S::TypingSound, "Typing", 0.65f},
+    CueRow{&S::CheckYourMail, "CheckYourMail", 0.75f},
+    CueRow{&S::CoffeeIsGood, "CoffeeIsGood", 0.75f},
+    CueRow{&S::CollectDocument, "CollectDocument", 0.75f},
+    CueRow{&S::FillYourName, "FillYourName", 0.75f},
+    CueRow{&S::Thankyou, "Thankyou", 0.75f},
+    CueRow{&S::ThankyouForDocument, "ThankyouForDocument", 0.75f},
+    CueRow{&S::Welcome, "Welcome", 0.75f},
+    CueRow{&S::WhereIsThePrinter, "WhereIsThePrinter", 0.75f},
+    CueRow{&S::Workstation, "Workstation", 0.75f},
+    CueRow{&S::BatteryLow, "BatteryLow", 1},
+    CueRow{&S::BatteryLowVo, "BatteryLowVo", 1},
+    CueRow{&S::BreakTimeVo, "BreakTimeVo", 1},
+    CueRow{&S::CorretFileVo, "CorretFileVo", 1},
+    CueRow{&S::DeskMessyVo, "DeskMessyVo", 1},
+    CueRow{&S::FindMeTheFileVo, "FindMeTheFileVo", 1},
+    CueRow{&S::FixPrinterVo, "FixPrinterVo", 1},
+    CueRow{&S::MobileCharging, "MobileCharging", 1},
+    CueRow{&S::MoneySpend, "MoneySpend", 1},
+    CueRow{&S::PlantsAreDeadVo, "PlantsAreDeadVo", 1},
+    CueRow{&S::PrinterDamage, "PrinterDamage", 1},
+    CueRow{&S::PrinterRepairing, "PrinterRepairing", 1},
+    CueRow{&S::Success, "Success", 1},
+    CueRow{&S::ThankyouForCoffeeVo, "ThankyouForCoffeeVo", 1},
+    CueRow{&S::ThankyouForLunchVo, "ThankyouForLunchVo", 1},
+    CueRow{&S::ThankyouForFileVo, "TjhankyouForFileVo", 1},
+    CueRow{&S::WateringPlants, "WateringPlants", 1},
+    CueRow{&S::WrenchTool, "WrenchTool", 1},
+};
 
 class SoundCues : public EngineTest {
 protected:
     SoundController& addController(bool withManager = true) {
         if (withManager) {
-            createObject("Manager").add<AudioManager>().library = {
-                {"ButtonClick"},        {"Win"},
-                {"TjhankyouForFileVo"}, {"Cash"},
-                {"PrinterRepairing"},   {"WateringPlants"},
-                {"Typing", true}};
+            auto& manager = createObject("Manager").add<AudioManager>();
+            for (const CueRow& cue : kCues)
+                manager.library.push_back({cue.clip, std::string_view(cue.clip) == "Typing"});
+            // A cue on any channel but the first would be heard quieter.
+            manager.channelVolumes = {1, 0.3f, 0.3f, 0.3f};
         }
         auto& sound = createObject("Sound").add<SoundController>();
         for (auto* icon : {&sound.vibrationON, &sound.vibrationOFF, &sound.soundON, &sound.soundOFF,
@@ -35,16 +91,21 @@ protected:
     }
 };
 
-TEST_F(SoundCues, ACuePlaysItsClipAtItsVolume) {
+TEST_F(SoundCues, EachCuePlaysItsOwnClipOnceAtItsVolume) {
     addController();
-    std::vector<std::pair<std::string, float>> heard;
-    audio().voiceStarted.add(
-        tester, [&](const Voice& voice) { heard.emplace_back(voice.clip->name, voice.gain); });
-    for (const Cue cue : {&S::ObjectiveCompleteSound, &S::ThankyouForFileVo, &S::CashSound}) {
-        playCue(cue);
+    std::vector<Voice> heard;
+    audio().voiceStarted.add(tester, [&](const Voice& voice) { heard.push_back(voice); });
+    for (const CueRow& cue : kCues) {
+        SCOPED_TRACE(cue.clip);
+        heard.clear();
+        playCue(cue.play);
+        runFrames();
+        ASSERT_THAT(heard, SizeIs(1));
+        EXPECT_EQ(heard[0].clip->name, cue.clip);
+        EXPECT_EQ(heard[0].gain, cue.volume);
+        EXPECT_EQ(heard[0].pitch, 1);
+        EXPECT_GT(heard[0].clip->length, 0.05f);
     }
-    runFrames();
-    EXPECT_EQ(heard, (decltype(heard){{"Win", 1}, {"TjhankyouForFileVo", 1}, {"Cash", 0.5f}}));
 }
 
 TEST_F(SoundCues, AStopEndsOnlyTheLatestPlayingOfItsCue) {
