@@ -1,3 +1,4 @@
+#include "game/interaction/interactions.h"
 #include "game/props/cabinet.h"
 #include "tests/game/office_test.h"
 
@@ -106,6 +107,42 @@ TEST_F(Carrying, TheChargerComesOutOfTheCabinetAndOnlyTheChargingReportsIt) {
     waitFor("the charge", [] { return currentTask() == TaskType::SitAtDesk; });
     EXPECT_FALSE(items().mobileChargingAnimation->isShown());
     perform();
+}
+
+TEST_F(Carrying, APutDownReportsAfterItsOwnDelayCountedFromTheTap) {
+    const struct {
+        ObjectiveName objective;
+        TaskType task;
+        double delay;
+        std::function<bool()> reported;
+    } cases[] = {
+        {ObjectiveName::ChargeYourPhone, TaskType::PlugCharger, 0.5,
+         [] {
+             return items().mobileChargingAnimation->isShown() &&
+                    items().desktopCollider->enabled() && handsShown();
+         }},
+        {ObjectiveName::FindMissingFile, TaskType::DeliverFileToManager, 1,
+         [] { return currentTask() != TaskType::DeliverFileToManager; }},
+        {ObjectiveName::CleanYourMessyWorkstation, TaskType::ThrowMessyTissuePaper, 2,
+         [] {
+             return currentTask() != TaskType::ThrowMessyTissuePaper &&
+                    items().desktopCollider->enabled();
+         }},
+    };
+    for (const auto& [objective, task, delay, reported] : cases) {
+        SCOPED_TRACE(nameOf(task));
+        relaunch();
+        startAt(objective);
+        while (currentTask() != task) perform();
+        face(interactionFor(task)->tag);
+        tapAction();
+        int frames = 0;
+        while (!reported() && frames < 300) {
+            runFrames();
+            ++frames;
+        }
+        EXPECT_NEAR(frames / framesPerSecond, delay, 1.01 / framesPerSecond);
+    }
 }
 
 TEST_F(Carrying, AThingHandledOutOfTurnCompletesNothing) {
