@@ -222,7 +222,7 @@ private:
     void climb();
     void swim();
     void walk();
-    void keepToGround();
+    void keepToGround(bool firstStepInTheAir);
     void shapeGravity();
     void advanceStepCycle();
     void pushAlongInput(float acceleration);
@@ -246,6 +246,9 @@ private:
     WalkingSettings walking_;
 
     bool previouslyGrounded = false;
+    /// Whether the player stood at the last physics step. The ground is checked each frame, and a
+    /// frame may pass without a step, so `previouslyGrounded` could miss the first step in the air.
+    bool groundedAtLastStep_ = true;
     /// Ground is near the feet.
     bool groundCheck1 = false;
     /// The body touches something that it can stand on.

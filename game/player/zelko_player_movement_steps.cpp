@@ -56,6 +56,7 @@ void Zelko_PlayerMovement::stepSpectator() {
 }
 
 void Zelko_PlayerMovement::stepWalker() {
+    const bool firstStepInTheAir = std::exchange(groundedAtLastStep_, isGrounded) && !isGrounded;
     const bool inTheAir = !isGrounded && !isSwimming && !canClimb;
     if (inTheAir && hasInput() && playerDynamicFriction > 0 && squaredLength(velocity()) < 1) {
         body_->addForce(kUnstickingKick, ForceMode::VelocityChange);
@@ -78,7 +79,7 @@ void Zelko_PlayerMovement::stepWalker() {
     } else {
         swingHands(false);
     }
-    if (!canClimb) keepToGround();
+    if (!canClimb) keepToGround(firstStepInTheAir);
     shapeGravity();
 }
 
@@ -114,13 +115,13 @@ void Zelko_PlayerMovement::walk() {
     }
 }
 
-void Zelko_PlayerMovement::keepToGround() {
+void Zelko_PlayerMovement::keepToGround(bool firstStepInTheAir) {
     if (isGrounded) {
         layVelocityAlong(_groundNormal);
         // Without the contact, a body that was just put down in mid-air would sleep there.
         const bool settled = groundCheck2 && !isSliding && squaredLength(velocity()) < 1;
         if (stopImmediately && settled && !hasInput()) body_->sleep();
-    } else if (previouslyGrounded) {
+    } else if (firstStepInTheAir) {
         if (const auto normal = groundBelow(stickToGroundHelperDistance, kSteepestStepDown)) {
             layVelocityAlong(*normal);
         }

@@ -162,6 +162,50 @@ TEST_F(Slopes, SteepGroundMakesThePlayerSlideOnlyWhenThatIsAllowed) {
     EXPECT_LT(feet().y, start - 1);
 }
 
+class Ledges : public PlayerTest {
+protected:
+    /// Replaces the floor with one that ends at z = 2, where a ramp falls away at 30 degrees. Its
+    /// top edge lies `drop` below the floor.
+    void buildLedge(float drop) {
+        floor->destroy();
+        addGround({0, -0.25f, -8}, {6, 0.5f, 20});
+        SceneObject& ramp = addGround({}, {6, 0.5f, 8}).object();
+        ramp.setEuler({30, 0, 0});
+        ramp.setPosition(Vec3(0, -drop, 2) + ramp.forward() * 4.0f - ramp.up() * 0.25f);
+        // Fast enough to leave the ground at the edge.
+        movement->maximumWalkSpeed = 6;
+        movement->playerDrag = 2;
+    }
+
+    static BoxCollider& addGround(Vec3 center, Vec3 size) {
+        BoxCollider& box = addBox("ground", center, size);
+        box.object().layer = Layer::Ground;
+        return box;
+    }
+
+    /// Degrees below the horizontal at which the body moves.
+    float dip() const {
+        const Vec3 v = movement->velocity();
+        return glm::degrees(std::atan2(-v.y, std::hypot(v.x, v.z)));
+    }
+};
+
+TEST_F(Ledges, OnItsFirstStepInTheAirThePlayerFollowsTheGroundBelowAtEveryFrameRate) {
+    for (const double rate : kFrameRates) {
+        for (const float drop : {0.0f, 0.1f}) {
+            SCOPED_TRACE(fmt::format("{} fps, {} m down", rate, drop));
+            restartAt(rate);
+            buildLedge(drop);
+            runFor(0.2s);
+            pushStick({0, 1});
+            ASSERT_TRUE(runUntil([&] { return !movement->isGrounded; }, 3s));
+            float steepest = dip();
+            watchFor(0.06s, [&] { steepest = std::max(steepest, dip()); });
+            EXPECT_GT(steepest, 28);
+        }
+    }
+}
+
 TEST_F(Walking, AFallIsFasterThanGravityUnlessThePlayerCrouches) {
     for (const auto& [crouching, multiplier] : {std::pair{false, 2.5f}, {true, 1.0f}}) {
         restartAt(50);
