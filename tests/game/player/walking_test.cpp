@@ -206,17 +206,52 @@ TEST_F(Ledges, OnItsFirstStepInTheAirThePlayerFollowsTheGroundBelowAtEveryFrameR
     }
 }
 
-TEST_F(Walking, AFallIsFasterThanGravityUnlessThePlayerCrouches) {
-    for (const auto& [crouching, multiplier] : {std::pair{false, 2.5f}, {true, 1.0f}}) {
+TEST_F(Walking, InTheAirGravityIsShapedByTheWayTheBodyMovesAndTheJumpButton) {
+    using M = Zelko_PlayerMovement;
+    const auto set = [](auto M::*field, auto value) {
+        return [=](M& movement) { movement.*field = value; };
+    };
+    const auto nothing = [](M& /*movement*/) {};
+    const struct {
+        const char* story;
+        std::function<void(M&)> setUp;
+        float upwards;
+        bool jumpHeld;
+        bool stickPushed;
+        float gravities;
+        float kick;
+    } cases[] = {
+        {"falling", nothing, -0.01f, false, false, 2.5f, 0},
+        {"falling crouched", set(&M::isCrouching, true), -0.01f, false, false, 1, 0},
+        {"falling prone", set(&M::isProne, true), -0.01f, false, false, 1, 0},
+        {"falling without the multiplier", set(&M::useFallMultiplier, false), -0.01f, false, false,
+         1, 0},
+        {"rising", nothing, 6, false, false, 2, 0},
+        {"rising with the jump held", nothing, 6, true, false, 1, 0},
+        {"rising crouched", set(&M::isCrouching, true), 6, false, false, 1, 0},
+        {"rising with no low jump", set(&M::jumpForceDependsOnTheTimeJumpButtonPressed, false), 6,
+         false, false, 1, 0},
+        {"stuck with friction", set(&M::playerDynamicFriction, 1.0f), -0.01f, false, true, 2.5f, 2},
+        {"stuck without friction", nothing, -0.01f, false, true, 2.5f, 0},
+        {"resting with friction", set(&M::playerDynamicFriction, 1.0f), -0.01f, false, false, 2.5f,
+         0},
+    };
+    for (const auto& [story, setUp, upwards, jumpHeld, stickPushed, gravities, kick] : cases) {
+        SCOPED_TRACE(story);
         restartAt(50);
         movement->dragWhileJumping = 0;
-        movement->isCrouching = crouching;
+        setUp(*movement);
         putFeetAt({0, 50, 0});
+        runFrames(2);
+        ASSERT_FALSE(movement->isGrounded);
+
+        input().setAxis("Jump", jumpHeld ? 1 : 0);
+        pushStick({0, stickPushed ? 1 : 0});
+        movement->body()->setVelocity(kUp * upwards);
         runFor(0.2s);
-        const float before = movement->velocity().y;
-        runFor(0.5s);
-        EXPECT_NEAR(movement->velocity().y - before, -9.81f * multiplier / 2, 0.01f);
+        EXPECT_NEAR(movement->velocity().y - upwards, -9.81f * gravities * 0.2f - kick, 0.01f);
     }
+    input().setAxis("Jump", 0);
 }
 
 TEST_F(Walking, ALoweredPlayerShrinksAboutItsFeetAndMovesSlowly) {
