@@ -2,6 +2,7 @@
 
 #include "game/player/zelko_footsteps_manager.h"
 #include "game/player/zelko_footsteps_system.h"
+#include "platform/core/clocks.h"
 #include "platform/physics/terrain.h"
 #include "platform/render/mesh_renderer.h"
 #include "tests/game/player/player_test.h"
@@ -10,7 +11,10 @@ namespace od {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Gt;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 class Steps : public PlayerTest {
 protected:
@@ -52,14 +56,26 @@ TEST_F(Steps, WalkingSoundsAllFiveClipsAtAWalkersCadence) {
                 ElementsAre("Footstep1", "Footstep2", "Footstep3", "Footstep4", "Footstep5"));
 }
 
-TEST_F(Steps, ALandingIsHeardOutBeforeTheNextStep) {
-    byTag.defaultLandingSound = loadSound("FingerprintScanning");
-    putFeetAt({0, 1, 0});
-    pushStick({0, 1});
-    runFor(2s);
-    EXPECT_THAT(heard, ElementsAre("FingerprintScanning"));
-    runFor(1.5s);
-    EXPECT_GT(heard.size(), 1U);
+TEST_F(Steps, ALandingIsHeardOutAndTheStepsStartAgainOneFootfallLater) {
+    // Whatever the step cycle stood at before the fall, the next footstep waits for the landing to
+    // end and then comes a whole footfall after it: a little more than the 0.44 s of a steady walk,
+    // for the player has lost speed in the air.
+    for (const Duration before : {0.1s, 0.25s, 0.4s}) {
+        SCOPED_TRACE(before.count());
+        restartAt(60);
+        pushStick({0, 1});
+        runFor(before);
+        putFeetAt(feet() + kUp * 1.0f);
+        std::vector<std::pair<std::string, double>> sounds;
+        audio().voiceStarted.add(tester, [&](const Voice& voice) {
+            sounds.emplace_back(voice.clip->name, clocks().gameTime());
+        });
+        runFor(1.5s);
+        ASSERT_THAT(sounds, SizeIs(Gt(1)));
+        EXPECT_EQ(sounds[0].first, "Landing");
+        EXPECT_THAT(sounds[1].first, StartsWith("Footstep"));
+        EXPECT_NEAR(sounds[1].second - sounds[0].second, 0.475, 0.02);
+    }
 }
 
 TEST_F(Steps, TheTagChoosesTheSurfaceAndTheLastOfSeveralClipsIsNeverPlayed) {
