@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "monetization/services/daily_notification.h"
 #include "monetization/services/quality_adjuster.h"
 #include "platform/audio/audio.h"
@@ -69,7 +71,8 @@ protected:
 };
 
 /// The Quality fixture, with an off-screen window. It looks down from 20 m on a striped floor,
-/// with a striped board at a slant, and three flat cards 5, 15 and 25 m away that cast shadows.
+/// with a striped board at a slant, and three flat cards about 5, 15 and 25 m away that cast
+/// shadows.
 class QualityPicture : public Quality {
 protected:
     QualityPicture() {
@@ -77,6 +80,9 @@ protected:
     }
 
     void openWindow() {
+        // The software rasteriser then draws on this thread alone. Its own workers are none of
+        // the layer's threads, and the thread checker, which cannot see into it, would report them.
+        setenv("LP_NUM_THREADS", "0", 1);
         Window::open(WindowMode::Offscreen);
         Run::get<Renderer>().drawsEveryFrame = false; // Only the captures are looked at.
         SceneObject& eye = createObject("Camera");
@@ -87,7 +93,7 @@ protected:
 
         card({0, 0, 0}, 60, stripes()).setEuler({90, 0, 0});
         card({-12, 8, 0}, 8, stripes()).setEuler({15, 0, 0});
-        for (const Vec3 place : {Vec3(2, 15, 0), Vec3(-6, 6, 0), Vec3(17.35f, 2, 0)}) {
+        for (const Vec3& place : {Vec3(2, 15, 0), Vec3(-6, 6, 0), Vec3(17.35f, 2, 0)}) {
             SceneObject& thing = card(place, 3, nullptr);
             thing.setEuler({90, 0, 0});
             thing.add<ShadowCaster>(0);
@@ -120,8 +126,8 @@ private:
         return object;
     }
 
-    /// Columns 8 texels wide, alternately black and white, so that every halving up to the
-    /// eighth still shows them.
+    /// Columns 8 texels wide, alternately black and white, which still show when the texture is
+    /// halved three times.
     static std::shared_ptr<Texture> stripes() {
         Bitmap bitmap = Bitmap::blank({256, 256});
         for (std::size_t i = 0; i < bitmap.bytes.size(); ++i) {
@@ -180,6 +186,7 @@ TEST_F(QualityPicture, EachLevelDrawsThePictureItsRowAsks) {
 
         openWindow();
         if (row.shadowDistance == 0) {
+            // Nothing casts a shadow so near: the picture is the one drawn without shadows.
             EXPECT_THAT(drawnWith(qualitySettings().shadows, {SQ::Disabled}),
                         ElementsAre(SQ::Disabled));
         } else {
