@@ -231,10 +231,11 @@ TEST_F(Walking, InTheAirGravityIsShapedByTheWayTheBodyMovesAndTheJumpButton) {
         {"rising crouched", set(&M::isCrouching, true), 6, false, false, 1, 0},
         {"rising with no low jump", set(&M::jumpForceDependsOnTheTimeJumpButtonPressed, false), 6,
          false, false, 1, 0},
-        {"stuck with friction", set(&M::playerDynamicFriction, 1.0f), -0.01f, false, true, 2.5f, 2},
-        {"stuck without friction", nothing, -0.01f, false, true, 2.5f, 0},
-        {"resting with friction", set(&M::playerDynamicFriction, 1.0f), -0.01f, false, false, 2.5f,
-         0},
+        {"at a standstill, pushing, with friction", set(&M::playerDynamicFriction, 1.0f), -0.01f,
+         false, true, 2.5f, 2},
+        {"at a standstill, pushing, without friction", nothing, -0.01f, false, true, 2.5f, 0},
+        {"at a standstill with friction", set(&M::playerDynamicFriction, 1.0f), -0.01f, false,
+         false, 2.5f, 0},
     };
     for (const auto& [story, setUp, upwards, jumpHeld, stickPushed, gravities, kick] : cases) {
         SCOPED_TRACE(story);
@@ -251,7 +252,6 @@ TEST_F(Walking, InTheAirGravityIsShapedByTheWayTheBodyMovesAndTheJumpButton) {
         runFor(0.2s);
         EXPECT_NEAR(movement->velocity().y - upwards, -9.81f * gravities * 0.2f - kick, 0.01f);
     }
-    input().setAxis("Jump", 0);
 }
 
 TEST_F(Walking, ALoweredPlayerShrinksAboutItsFeetAndMovesSlowly) {
