@@ -3,6 +3,9 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "platform/core/log.h"
 #include "platform/storage/prefs_file.h"
@@ -107,7 +110,15 @@ Prefs::Prefs(const fs::path& folder) {
     unreadable_ = std::move(contents.unreadable);
 }
 
-Prefs::~Prefs() = default;
+Prefs::~Prefs() {
+    if (unsaved_.empty()) return;
+    save();
+    if (unsaved_.empty()) return;
+    std::vector<std::string_view> keys;
+    for (const auto& entry : unsaved_) keys.emplace_back(entry.first);
+    logWarning("The last changes of {} were never saved: {}", path_.string(),
+               fmt::join(keys, ", "));
+}
 
 template <class T>
 T Prefs::get(std::string_view key, T fallback) const {
@@ -169,18 +180,20 @@ void Prefs::save() {
         }
         file_->write(unsaved_);
     } catch (const std::runtime_error& error) {
-        // SQLite may have opened the file read-only; the next try opens it afresh.
+        // SQLite may have opened the file read-only; the next try opens it afresh. On a disk that
+        // is all but full, closing it also gives back the room of its log.
         file_.reset();
         if (!std::exchange(failing_, true)) {
-            logWarning(
-                "Progress cannot be saved for now: {}. It is kept, and saved as soon as "
-                "the file can be written.",
-                error.what());
+            logWarning.recurring(
+                fmt::format("Progress cannot be saved for now: {}. It is kept, and "
+                            "saved as soon as the file can be written.",
+                            error.what()));
         }
         return;
     }
     unsaved_.clear();
-    if (std::exchange(failing_, false)) logInfo("Progress is saved again, all that was kept too.");
+    if (std::exchange(failing_, false))
+        logInfo.recurring("Progress is saved again, all that was kept too.");
 }
 
 void Prefs::flush() {

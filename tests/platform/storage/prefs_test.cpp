@@ -116,15 +116,22 @@ TEST_F(Store, AFullDiskLosesNoChangeOnceThereIsRoomAgain) {
         store.setInt("isDocPrinted", 1);
     }
     const auto fillAndFree = [&] {
-        Prefs store(folder.path());
         std::signal(SIGXFSZ, SIG_IGN);
-        leaveRoomFor(0);
-        store.setInt("Coins", 150);
-        store.setInt("DayIndexKey", 2);
-        store.remove("isDocPrinted");
-        leaveRoomFor(RLIM_INFINITY);
-        store.setInt("Music", 0);
-        _exit(logged("cannot be saved") == 1 && logged("saved again") == 1 ? 0 : 1);
+        {
+            Prefs store(folder.path());
+            leaveRoomFor(0);
+            store.setInt("Coins", 150);
+            store.setInt("DayIndexKey", 2);
+            store.remove("isDocPrinted");
+            leaveRoomFor(RLIM_INFINITY);
+            store.setInt("Music", 0);
+            leaveRoomFor(0);
+            store.setInt("Coins", 200);
+        }
+        _exit(logged("cannot be saved") == 1 && logged("saved again") == 1 &&
+                      logged("were never saved: Coins") == 1
+                  ? 0
+                  : 1);
     };
     EXPECT_EXIT(fillAndFree(), ExitedWithCode(0), "");
 
@@ -152,7 +159,7 @@ TEST_F(Store, AFileThatWasReadOnlyIsSavedToOnceItCanBe) {
         store.setInt("Coins", 700);
         readOnly(false);
         store.setInt("Music", 0);
-        _exit(logged("cannot be saved") == 2 && logged("saved again") == 1 ? 0 : 1);
+        _exit(logged("cannot be saved") == 1 && logged("saved again") == 1 ? 0 : 1);
     };
     EXPECT_EXIT(spells(), ExitedWithCode(0), "");
 
