@@ -15,7 +15,7 @@ Journal::Journal(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, ignored);
     path_ = folder / "journal.jsonl";
     file_.open(path_, std::ios::trunc);
-    if (!file_) logWarning("No journal is kept: {} is not writable.", folder.string());
+    if (!file_) logWarning("No journal is kept: {} cannot be written.", path_.string());
 }
 
 void Journal::record(std::string_view service, std::string_view call, std::string_view name,
