@@ -1,5 +1,6 @@
 #include "platform/storage/prefs_file.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -25,14 +26,15 @@ bool canWrite(const fs::path& file) {
 /// write. Each is replaced by a copy of itself that can be written: the log may hold changes that
 /// the store does not have yet, so neither is deleted.
 void reclaimSideFiles(const fs::path& path) {
-    if (!fs::exists(path) || !canWrite(path)) return;
+    std::error_code error;
+    const fs::perms mode = fs::status(path, error).permissions();
+    if (error || !canWrite(path)) return;
     for (const char* suffix : {"-wal", "-shm"}) {
         const fs::path side = path.string() + suffix;
-        if (!fs::exists(side) || canWrite(side)) continue;
+        if (!fs::exists(side, error) || canWrite(side)) continue;
         const fs::path copy = side.string() + ".copy";
-        std::error_code error;
         fs::copy_file(side, copy, fs::copy_options::overwrite_existing, error);
-        if (!error) fs::permissions(copy, fs::status(path).permissions(), error);
+        if (!error) fs::permissions(copy, mode, error);
         if (!error) fs::rename(copy, side, error);
         if (error) fs::remove(copy, error);
     }
