@@ -1,6 +1,7 @@
 #include "platform/audio/audio_clip.h"
 
 #include <map>
+#include <variant>
 
 #include "platform/audio/decoder.h"
 #include "platform/core/assets.h"
@@ -10,28 +11,35 @@
 namespace od {
 namespace {
 
+/// A sound, or why there is none.
+using Loaded = std::variant<Sound, std::string>;
+
 struct LoadedSounds {
-    std::map<std::string, Sound> byName;
+    std::map<std::string, Loaded, std::less<>> byName;
 };
 
-Sound readSound(const std::string& name) {
+Loaded readSound(const std::string& name) {
     try {
         const auto clip = std::make_shared<AudioClip>(AudioClip{.name = name});
         clip->encoded = readAsset(clip->file());
         clip->length = Decoder(clip).length();
         return clip;
     } catch (const AssetError& error) {
-        logError(error.what());
-        return nullptr;
+        return error.what();
     }
 }
 
 } // namespace
 
 Sound loadSound(std::string_view name) {
-    const auto [entry, isNew] = perRun<LoadedSounds>().byName.try_emplace(std::string(name));
-    if (isNew) entry->second = readSound(entry->first);
-    return entry->second;
+    auto& byName = perRun<LoadedSounds>().byName;
+    auto entry = byName.find(name);
+    if (entry == byName.end()) entry = byName.emplace(name, readSound(std::string(name))).first;
+    if (const auto* fault = std::get_if<std::string>(&entry->second)) {
+        logError.recurring(*fault);
+        return nullptr;
+    }
+    return std::get<Sound>(entry->second);
 }
 
 } // namespace od

@@ -20,8 +20,8 @@ struct AudioClip {
 /// Null for no sound.
 using Sound = std::shared_ptr<const AudioClip>;
 
-/// The clip `sounds/<name>.ogg`, read once in a run. A missing or damaged file is logged as an
-/// error, once, and gives null.
+/// The clip `sounds/<name>.ogg`, read once in a run. A missing or damaged file gives null, and is
+/// logged as an error once, and then counted.
 Sound loadSound(std::string_view name);
 
 } // namespace od

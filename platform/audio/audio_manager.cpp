@@ -1,5 +1,6 @@
 #include "platform/audio/audio_manager.h"
 
+#include "platform/core/assets.h"
 #include "platform/scene/world.h"
 
 namespace od {
@@ -8,7 +9,9 @@ Handle<AudioSource> AudioManager::play(std::string_view name, int channel, float
                                        float pitch) {
     const auto entry = std::ranges::find(library, name, &Entry::name);
     if (entry == library.end()) {
-        logError("the audio library has no clip named \"{}\"", name);
+        logError.recurring(
+            fmt::format("the audio library has no clip named \"{}\", which would be {}", name,
+                        assetPath(AudioClip{.name = std::string(name)}.file()).string()));
         return {};
     }
     const Sound clip = canPlay ? loadSound(name) : nullptr;

@@ -27,7 +27,8 @@ public:
 
     /// The returned source serves this playing alone, and reads as empty soon after it has ended
     /// or been stopped. It is empty at once when nothing plays. A loop ends with the scene. A name
-    /// that the library lacks is logged as an error.
+    /// that the library lacks is logged as an error, with the file that it would be; once, and
+    /// then counted.
     Handle<AudioSource> play(std::string_view name, int channel = 0, float volume = 1,
                              float pitch = 1);
 

@@ -1,13 +1,33 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
+#include <map>
 #include <mutex>
+
+#include "platform/core/run.h"
 
 namespace od {
 namespace {
 
 std::mutex logMutex;
 LogRedirect::Sink logSink;
+
+/// How often each recurring line came in this run. The count is no new fault, so it is logged as
+/// information.
+class RecurringLines {
+public:
+    ~RecurringLines() {
+        for (const auto& [line, times] : seen_) {
+            if (times > 1) logInfo("{} ({} times in this run)", line, times);
+        }
+    }
+
+    /// True the first time.
+    bool count(const std::string& line) { return ++seen_[line] == 1; }
+
+private:
+    std::map<std::string, int> seen_;
+};
 
 } // namespace
 
@@ -25,6 +45,10 @@ void printLog(LogLevel level, std::string_view line) {
                          : level == LogLevel::Warning ? "warning: "
                                                       : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+}
+
+void LogChannel::recurring(const std::string& line) const {
+    if (perRun<RecurringLines>().count(line)) writeLog(level, line);
 }
 
 LogRedirect::LogRedirect(Sink sink) {

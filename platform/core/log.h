@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -28,6 +29,11 @@ struct LogChannel {
         writeLog(level,
                  fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
     }
+
+    /// For a fault that recurs, such as a missing file that is asked for again and again: the
+    /// run's first `line` is written, the same line later is only counted, and as the run ends
+    /// an information gives the count. Main thread only.
+    void recurring(const std::string& line) const;
 };
 
 inline constexpr LogChannel logInfo{LogLevel::Info};

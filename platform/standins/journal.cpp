@@ -1,6 +1,8 @@
 #include "platform/standins/journal.h"
 
+#include <cerrno>
 #include <cmath>
+#include <system_error>
 
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
@@ -11,8 +13,9 @@ Journal::Journal(const std::filesystem::path& folder) {
     if (folder.empty()) return;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    file_.open(folder / "journal.jsonl", std::ios::trunc);
-    if (!file_) logWarning("No journal is kept: {} is not writable.", folder.string());
+    path_ = folder / "journal.jsonl";
+    file_.open(path_, std::ios::trunc);
+    if (!file_) logWarning("No journal is kept: {} cannot be written.", path_.string());
 }
 
 void Journal::record(std::string_view service, std::string_view call, std::string_view name,
@@ -25,12 +28,20 @@ void Journal::record(std::string_view service, std::string_view call, std::strin
     if (!file_.is_open()) return;
 
     const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-    written_ += line.size();
-    if (written_ > kLargestFile) {
-        logWarning("The journal is full; the rest of this run is not written to it.");
-        return file_.close();
-    }
+    if (written_ + line.size() > kLargestFile) return stop("it is full");
     file_ << line << std::flush;
+    if (!file_) {
+        return stop(fmt::format("{} cannot be written ({})", path_.string(),
+                                std::error_code(errno, std::generic_category()).message()));
+    }
+    written_ += line.size();
+}
+
+void Journal::stop(std::string_view why) {
+    file_.close();
+    std::error_code ignored;
+    std::filesystem::resize_file(path_, written_, ignored);
+    logWarning("The journal stops here, as {}; the rest of this run is not written to it.", why);
 }
 
 Json toJson(const TextMap& values) {

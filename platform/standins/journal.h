@@ -26,11 +26,16 @@ public:
     /// Starts `journal.jsonl` in `folder` afresh. With no folder there is no file.
     explicit Journal(const std::filesystem::path& folder);
 
-    /// An empty `name` is left out.
+    /// An empty `name` is left out. The file holds whole lines only: when the disk takes no
+    /// more, it ends with the last line that was written whole.
     void record(std::string_view service, std::string_view call, std::string_view name = {},
                 Json params = Json::object());
 
 private:
+    /// Closes the file for the rest of the run, holding whole lines only.
+    void stop(std::string_view why);
+
+    std::filesystem::path path_;
     std::ofstream file_;
     std::size_t written_ = 0;
 };

@@ -4,6 +4,9 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <list>
+#include <numeric>
+#include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,16 +19,45 @@ using Document = nlohmann::json;
 constexpr int kDeepestDocument = 64;
 constexpr double kNoLimit = 1e9;
 
-/// One object of the file. Each read leaves its target alone if the key is missing.
+/// The number of letters to change, add or drop to make one word of the other.
+std::size_t editDistance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (const char letter : from) {
+        std::size_t diagonal = std::exchange(row[0], row[0] + 1);
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t replaced = diagonal + (letter == to[j - 1] ? 0 : 1);
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, replaced}));
+        }
+    }
+    return row.back();
+}
+
+/// One object of the file. Each read leaves its target alone if the key is missing, and makes the
+/// key a known one.
 class Section {
 public:
     Section(const Document& object, std::string path) : object_(object), path_(std::move(path)) {}
 
-    Section section(const std::string& key) const {
+    const Section& section(const std::string& key) const {
         static const Document kEmpty = Document::object();
         const Document* found = find(key);
         if (found && !found->is_object()) reject(key, "an object");
-        return {found ? *found : kEmpty, path_ + key + '.'};
+        return children_.emplace_back(found ? *found : kEmpty, path_ + key + '.');
+    }
+
+    /// Throws for the first key, here or in a section below, that no read has asked for.
+    void refuseUnknownKeys() const {
+        for (const auto& entry : object_.items()) {
+            if (known_.contains(entry.key())) continue;
+            const auto nearest = std::ranges::min(known_, {}, [&](const std::string& known) {
+                return editDistance(entry.key(), known);
+            });
+            throw ServicesFileError(
+                fmt::format("\"{}{}\" is not a known key: did you mean \"{}{}\"?", path_,
+                            entry.key(), path_, nearest));
+        }
+        for (const Section& child : children_) child.refuseUnknownKeys();
     }
 
     void read(const std::string& key, bool& target) const {
@@ -70,10 +102,21 @@ public:
         }
     }
 
-    void read(const std::string& key, std::vector<std::pair<double, double>>& target) const try {
-        if (const Document* value = find(key)) value->get_to(target);
-    } catch (const Document::exception&) {
-        reject(key, "a list of [from, to] pairs of seconds");
+    void read(const std::string& key, std::vector<std::pair<double, double>>& target) const {
+        const Document* value = find(key);
+        if (!value) return;
+        if (!value->is_array()) reject(key, "a list of [from, to] spans of seconds");
+        for (std::size_t i = 0; i < value->size(); ++i) {
+            const Document& span = (*value)[i];
+            const bool isSpan = span.is_array() && span.size() == 2 && span[0].is_number() &&
+                                span[1].is_number() && span[0].get<double>() >= 0 &&
+                                span[1].get<double>() > span[0].get<double>();
+            if (!isSpan) {
+                reject(fmt::format("{}[{}]", key, i),
+                       "[from, to]: two seconds from 0 up, the second after the first");
+            }
+        }
+        value->get_to(target);
     }
 
     /// A text as it stands, and anything else as its JSON.
@@ -89,6 +132,7 @@ public:
 
 private:
     const Document* find(const std::string& key) const {
+        known_.insert(key);
         const auto found = object_.find(key);
         return found == object_.end() ? nullptr : &*found;
     }
@@ -99,6 +143,8 @@ private:
 
     const Document& object_;
     std::string path_;
+    mutable std::set<std::string> known_;
+    mutable std::list<Section> children_;
 };
 
 Document parseObject(std::string_view text) try {
@@ -124,7 +170,7 @@ void readNetwork(const Section& section, AdNetworkSettings& network) {
 }
 
 void readStartUp(const Section& file, ServicesSettings& settings) {
-    const Section consent = file.section("consent");
+    const Section& consent = file.section("consent");
     consent.read("delay", settings.consent.delay);
     consent.read("status", settings.consent.status);
     consent.read("formRequired", settings.consent.formRequired);
@@ -132,12 +178,12 @@ void readStartUp(const Section& file, ServicesSettings& settings) {
     consent.read("error", settings.consent.error);
     consent.read("formError", settings.consent.formError);
 
-    const Section remote = file.section("remote");
+    const Section& remote = file.section("remote");
     remote.read("delay", settings.remote.delay);
     remote.read("available", settings.remote.available);
     remote.section("values").readAllAsText(settings.remote.values);
 
-    const Section attribution = file.section("attribution");
+    const Section& attribution = file.section("attribution");
     attribution.read("delay", settings.attribution.delay);
     attribution.readAsText("conversion", settings.attribution.conversion);
     attribution.read("error", settings.attribution.error);
@@ -146,12 +192,12 @@ void readStartUp(const Section& file, ServicesSettings& settings) {
 }
 
 void readStore(const Section& file, ServicesSettings& settings) {
-    const Section review = file.section("review");
+    const Section& review = file.section("review");
     review.read("delay", settings.review.delay);
     review.read("loadError", settings.review.loadError);
     review.read("showError", settings.review.showError);
 
-    const Section update = file.section("update");
+    const Section& update = file.section("update");
     update.read("delay", settings.update.delay);
     update.read("checkError", settings.update.checkError);
     update.read("completeError", settings.update.completeError);
@@ -170,10 +216,11 @@ ServicesSettings parseServicesSettings(std::string_view json) {
     readNetwork(file.section("admob"), settings.admob);
     readStore(file, settings);
 
-    const Section device = file.section("device");
+    const Section& device = file.section("device");
     device.read("freeMemoryMb", settings.device.freeMemoryMb);
     device.read("battery", settings.device.battery, 1);
     device.read("discharging", settings.device.discharging);
+    file.refuseUnknownKeys();
     return settings;
 }
 

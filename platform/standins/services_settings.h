@@ -95,7 +95,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Both throw `ServicesFileError`. Keys that they do not know are ignored.
+/// Both throw `ServicesFileError`, also for a key that they do not know.
 ServicesSettings parseServicesSettings(std::string_view json);
 ServicesSettings readServicesFile(const std::filesystem::path& file);
 

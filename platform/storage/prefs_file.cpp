@@ -1,15 +1,44 @@
 #include "platform/storage/prefs_file.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <system_error>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace od {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kBusyTimeoutMs = 250;
+
+bool canWrite(const fs::path& file) {
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+/// A run in which the store could not be written (another user's, or one while the file was
+/// read-only) leaves side files that this user cannot write, and with them SQLite refuses every
+/// write. Each is replaced by a copy of itself that can be written: the log may hold changes that
+/// the store does not have yet, so neither is deleted.
+void reclaimSideFiles(const fs::path& path) {
+    std::error_code error;
+    const fs::perms mode = fs::status(path, error).permissions();
+    if (error || !canWrite(path)) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path side = path.string() + suffix;
+        if (!fs::exists(side, error) || canWrite(side)) continue;
+        const fs::path copy = side.string() + ".copy";
+        fs::copy_file(side, copy, fs::copy_options::overwrite_existing, error);
+        if (!error) fs::permissions(copy, mode, error);
+        if (!error) fs::rename(copy, side, error);
+        if (error) fs::remove(copy, error);
+    }
+}
 
 /// Names the file so that SQLite reads it without making its side files, which it could not do in
 /// a read-only folder.
@@ -36,6 +65,11 @@ std::optional<Prefs::Value> columnValue(sqlite3_stmt* row, int column) {
     }
 }
 
+std::string describeUnreadable(sqlite3_stmt* row, int column) {
+    if (sqlite3_column_type(row, column) == SQLITE_NULL) return "NULL";
+    return fmt::format("a blob of {} bytes", sqlite3_column_bytes(row, column));
+}
+
 int bindValue(sqlite3_stmt* statement, int index, int value) {
     return sqlite3_bind_int(statement, index, value);
 }
@@ -53,49 +87,65 @@ int bindValue(sqlite3_stmt* statement, int index, std::string_view text) {
 
 PrefsFile::PrefsFile(const std::filesystem::path& path, Access access)
     : database_(nullptr, &sqlite3_close) {
+    if (access == Access::ReadWrite) reclaimSideFiles(path);
     sqlite3* opened = nullptr;
-    const int status = access == Access::ReadOnly
+    const int status = access == Access::Frozen
                            ? sqlite3_open_v2(immutableUri(path).c_str(), &opened,
                                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
                            : sqlite3_open_v2(path.c_str(), &opened,
-                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                             access == Access::ReadOnly
+                                                 ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                             nullptr);
     database_.reset(opened);
     check(status);
-    if (access == Access::ReadOnly) return;
+    if (access != Access::ReadWrite) return;
 
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
-    check(sqlite3_exec(opened,
-                       "PRAGMA journal_mode = WAL;"
-                       "PRAGMA synchronous = NORMAL;"
-                       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
-                       nullptr, nullptr, nullptr));
+    execute(
+        "PRAGMA journal_mode = WAL;"
+        "PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 }
 
-Prefs::Values PrefsFile::readAll() {
+PrefsFile::Contents PrefsFile::readAll() {
     const Statement verdict = prepare("PRAGMA quick_check(1)");
     if (step(verdict) && columnText(verdict.get(), 0) != "ok") {
         throw PrefsError("it fails its integrity check", true);
     }
 
-    Prefs::Values values;
+    Contents contents;
     const Statement rows = prepare("SELECT key, value FROM prefs");
     while (step(rows)) {
-        if (auto value = columnValue(rows.get(), 1)) values[columnText(rows.get(), 0)] = *value;
+        std::string key = columnText(rows.get(), 0);
+        if (auto value = columnValue(rows.get(), 1)) {
+            contents.values[std::move(key)] = *value;
+        } else {
+            contents.unreadable[std::move(key)] = describeUnreadable(rows.get(), 1);
+        }
     }
-    return values;
+    return contents;
 }
 
-void PrefsFile::set(std::string_view key, const Prefs::Value& value) {
-    const Statement statement = prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
-    check(bindValue(statement.get(), 1, key));
-    check(std::visit([&](const auto& held) { return bindValue(statement.get(), 2, held); }, value));
-    step(statement);
-}
-
-void PrefsFile::remove(std::string_view key) {
-    const Statement statement = prepare("DELETE FROM prefs WHERE key = ?");
-    check(bindValue(statement.get(), 1, key));
-    step(statement);
+void PrefsFile::write(const Prefs::Changes& changes) {
+    execute("BEGIN IMMEDIATE");
+    try {
+        for (const auto& [key, value] : changes) {
+            const Statement statement =
+                prepare(value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)"
+                              : "DELETE FROM prefs WHERE key = ?");
+            check(bindValue(statement.get(), 1, key));
+            if (value) {
+                check(std::visit(
+                    [&](const auto& held) { return bindValue(statement.get(), 2, held); }, *value));
+            }
+            step(statement);
+        }
+        execute("COMMIT");
+    } catch (const PrefsError&) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void PrefsFile::sync() {
@@ -112,6 +162,10 @@ bool PrefsFile::step(const Statement& statement) {
     const int status = sqlite3_step(statement.get());
     if (status != SQLITE_ROW && status != SQLITE_DONE) check(status);
     return status == SQLITE_ROW;
+}
+
+void PrefsFile::execute(const char* sql) {
+    check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
 }
 
 void PrefsFile::check(int status) {

@@ -21,13 +21,20 @@ public:
 /// The preference store's SQLite file. Every operation throws `PrefsError`.
 class PrefsFile {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    /// `Frozen` reads the file alone, without its side files, as a read-only folder requires.
+    enum class Access { ReadWrite, ReadOnly, Frozen };
+
+    struct Contents {
+        Prefs::Values values;
+        /// A person's description of each value that is neither a number nor a text.
+        std::map<std::string, std::string, std::less<>> unreadable;
+    };
 
     PrefsFile(const std::filesystem::path& path, Access access);
 
-    Prefs::Values readAll();
-    void set(std::string_view key, const Prefs::Value& value);
-    void remove(std::string_view key);
+    Contents readAll();
+    /// All of the changes or, when it throws, none of them.
+    void write(const Prefs::Changes& changes);
     void sync();
 
 private:
@@ -37,6 +44,7 @@ private:
     /// True when the step gave a row.
     bool step(const Statement& statement);
     void check(int status);
+    void execute(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

@@ -42,11 +42,23 @@ Fonts::Fonts() : library_(nullptr, &FT_Done_FreeType) {
     FT_Property_Set(library, "bsdf", "spread", &kSpread);
 }
 
-Fonts::Face& Fonts::face(Typeface typeface) {
+Fonts::Face* Fonts::face(Typeface typeface) {
     Face& face = faces_[typeface];
-    if (face.handle) return face;
+    if (!face.handle && !face.fault) {
+        try {
+            open(face, kFontFiles.at(static_cast<std::size_t>(typeface)));
+        } catch (const AssetError& error) {
+            face.fault = error.what();
+        }
+    }
+    if (face.fault) {
+        logError.recurring(*face.fault);
+        return nullptr;
+    }
+    return &face;
+}
 
-    const char* name = kFontFiles.at(static_cast<std::size_t>(typeface));
+void Fonts::open(Face& face, const char* name) {
     face.file = readAsset(name);
     FT_Face opened = nullptr;
     if (FT_New_Memory_Face(library_.get(), reinterpret_cast<const FT_Byte*>(face.file.data()),
@@ -55,20 +67,19 @@ Fonts::Face& Fonts::face(Typeface typeface) {
     }
     face.handle = {opened, &FT_Done_Face};
     FT_Set_Pixel_Sizes(opened, 0, kTexelsPerEm);
-    return face;
 }
 
 const Glyph& Fonts::glyph(Typeface typeface, char32_t codePoint) {
-    Face& font = face(typeface);
-    const auto [entry, isNew] = font.glyphs.try_emplace(codePoint);
+    Face* font = face(typeface);
+    const auto [entry, isNew] =
+        faces_.at(typeface).glyphs.try_emplace(codePoint, Glyph{.typeface = typeface});
     Glyph& glyph = entry->second;
-    if (!isNew) return glyph;
+    if (!isNew || !font) return glyph;
 
-    glyph.typeface = typeface;
-    glyph.index = FT_Get_Char_Index(font.handle.get(), codePoint);
-    if (FT_Load_Glyph(font.handle.get(), glyph.index, kLoadFlags) == 0) {
-        glyph.advance = texels(font.handle->glyph->advance.x) / kTexelsPerEm;
-        glyph.box = fieldBox(font.handle->glyph->outline);
+    glyph.index = FT_Get_Char_Index(font->handle.get(), codePoint);
+    if (FT_Load_Glyph(font->handle.get(), glyph.index, kLoadFlags) == 0) {
+        glyph.advance = texels(font->handle->glyph->advance.x) / kTexelsPerEm;
+        glyph.box = fieldBox(font->handle->glyph->outline);
     }
     return glyph;
 }
@@ -94,7 +105,9 @@ Texture& Fonts::atlas() {
 }
 
 Bitmap Fonts::renderField(const Glyph& glyph) {
-    FT_Face font = face(glyph.typeface).handle.get();
+    const Face* face = this->face(glyph.typeface);
+    if (!face) return {.format = PixelFormat::Gray};
+    FT_Face font = face->handle.get();
     // By way of a bitmap, which is three times faster than straight from the outline.
     if (FT_Load_Glyph(font, glyph.index, kLoadFlags | FT_LOAD_RENDER) != 0 ||
         FT_Render_Glyph(font->glyph, FT_RENDER_MODE_SDF) != 0) {

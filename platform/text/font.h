@@ -37,8 +37,8 @@ public:
 
     Fonts();
 
-    /// A character that the font lacks gives its missing-glyph box. Throws `AssetError` for a
-    /// font that cannot be read.
+    /// A character that the font lacks gives its missing-glyph box. A font that cannot be read
+    /// gives blanks, and is logged as an error once, with its file, and then counted.
     const Glyph& glyph(Typeface typeface, char32_t codePoint);
     /// The glyph's place in the atlas, in texture coordinates; its field is made on first use.
     Rect region(const Glyph& glyph);
@@ -49,9 +49,14 @@ private:
         std::string file;
         std::unique_ptr<FT_FaceRec_, int (*)(FT_FaceRec_*)> handle{nullptr, nullptr};
         std::unordered_map<char32_t, Glyph> glyphs;
+        /// Why the font cannot be read.
+        std::optional<std::string> fault;
     };
 
-    Face& face(Typeface typeface);
+    /// Null for a font that cannot be read.
+    Face* face(Typeface typeface);
+    /// Throws `AssetError`.
+    void open(Face& face, const char* name);
     Bitmap renderField(const Glyph& glyph);
     std::optional<glm::ivec2> reserve(glm::ivec2 size);
 

@@ -16,10 +16,12 @@ expect() {
 }
 
 echo '{"max": ' >broken.json
+echo '{"onlin": false, "offline": [[5, 2]]}' >misspelt.json
 for program in office-day playtest; do
     expect 2 --frobnicate "$program" --frobnicate
     expect 2 --size "$program" --size 12x
     expect 2 broken.json "$program" --services broken.json
+    expect 2 '"offline[0]" must be' "$program" --services misspelt.json
 done
 expect 2 --claim playtest --claim triple
 expect 2 --local-time playtest --local-time 2026-02-30T09:00:00

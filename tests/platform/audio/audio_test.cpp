@@ -12,6 +12,7 @@
 namespace od {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -72,12 +73,15 @@ TEST_F(Sounds, AMissingOrDamagedFileIsNamedOnceAndPlaysNothing) {
     std::filesystem::create_directory(folder.path() / "sounds");
     std::ofstream(folder.path() / "sounds/Torn.ogg") << whole.substr(0, 500);
 
-    for (const char* name : {"Gone", "Torn", "Torn"}) {
+    for (const char* name : {"Gone", "Torn", "Torn", "Torn"}) {
         AudioSource& source = addSource(name);
         source.play();
         EXPECT_FALSE(source.isPlaying());
     }
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Gone.ogg"), HasSubstr("Torn.ogg")));
+    relaunch();
+    EXPECT_EQ(logged("Torn.ogg: it is not an Ogg Vorbis sound (3 times in this run)"), 1);
+    EXPECT_EQ(logged("Gone.ogg"), 1);
 }
 
 TEST_F(Sounds, TheManagerGivesEachPlayingASourceOfItsOwn) {
@@ -91,10 +95,13 @@ TEST_F(Sounds, TheManagerGivesEachPlayingASourceOfItsOwn) {
     runFor(4s);
     EXPECT_FALSE(first);
 
-    EXPECT_FALSE(manager.play("Cash"));
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"Cash\"")));
+    for (int cue = 0; cue < 5; ++cue) EXPECT_FALSE(manager.play("Cash"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(AllOf(HasSubstr("\"Cash\""), HasSubstr("sounds/Cash.ogg"))));
     manager.canPlay = false;
     EXPECT_FALSE(manager.play("Printer"));
+    relaunch();
+    EXPECT_EQ(logged("sounds/Cash.ogg (5 times in this run)"), 1);
 }
 
 TEST_F(Sounds, TheFirstManagerAndItsClipsOutliveTheSceneButALoopDoesNot) {

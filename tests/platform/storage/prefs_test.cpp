@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +19,34 @@ namespace fs = std::filesystem;
 using ::testing::ExitedWithCode;
 
 using Store = EngineTest;
+
+constexpr uid_t kNobody = 65534;
+
+/// In a child process: from here on, file modes bind it as they bind a player, even under root.
+void loseRootsRights(const fs::path& folder) {
+    if (geteuid() != 0) return;
+    if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 ||
+        setuid(kNobody) != 0) {
+        _exit(2);
+    }
+}
+
+/// As a disk that has `bytes` left, for every file that grows.
+void leaveRoomFor(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+/// Changes the store behind the game's back, as a person with a database tool would.
+void editByHand(const fs::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
 
 TEST_F(Store, ValuesOutlastTheRunWithTheirTypes) {
     const std::string awkward("Zoë'); DROP TABLE prefs;--\0end", 31);
@@ -77,6 +106,97 @@ TEST_F(Store, PlayGoesOnWhenNothingCanBeWritten) {
     EXPECT_EXIT((loseTheRightToWrite(), playOn()), ExitedWithCode(0), "");
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(Prefs(folder.path()).getInt("Coins"), 5);
+}
+
+TEST_F(Store, AFullDiskLosesNoChangeOnceThereIsRoomAgain) {
+    {
+        Prefs store(folder.path());
+        store.setInt("Coins", 100);
+        store.setInt("DayIndexKey", 1);
+        store.setInt("isDocPrinted", 1);
+    }
+    const auto fillAndFree = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        {
+            Prefs store(folder.path());
+            leaveRoomFor(0);
+            store.setInt("Coins", 150);
+            store.setInt("DayIndexKey", 2);
+            store.remove("isDocPrinted");
+            leaveRoomFor(RLIM_INFINITY);
+            store.setInt("Music", 0);
+            leaveRoomFor(0);
+            store.setInt("Coins", 200);
+        }
+        _exit(logged("cannot be saved") == 1 && logged("saved again") == 1 &&
+                      logged("were never saved: Coins") == 1
+                  ? 0
+                  : 1);
+    };
+    EXPECT_EXIT(fillAndFree(), ExitedWithCode(0), "");
+
+    const Prefs store(folder.path());
+    EXPECT_EQ(store.getInt("Coins"), 150);
+    EXPECT_EQ(store.getInt("DayIndexKey"), 2);
+    EXPECT_FALSE(store.has("isDocPrinted"));
+    EXPECT_EQ(store.getInt("Music", 1), 0);
+}
+
+TEST_F(Store, AFileThatWasReadOnlyIsSavedToOnceItCanBe) {
+    const fs::path file = folder.path() / "prefs.sqlite";
+    const auto readOnly = [&](bool yes) { fs::permissions(file, fs::perms(yes ? 0444 : 0644)); };
+    const auto spells = [&] {
+        loseRootsRights(folder.path());
+        Prefs(folder.path()).setInt("Coins", 600);
+        readOnly(true);
+        // This run leaves side files that it could not write, and that a later run cannot.
+        Prefs(folder.path()).setInt("Coins", 650);
+        readOnly(false);
+        Prefs(folder.path()).setInt("DayIndexKey", 2);
+
+        readOnly(true);
+        Prefs store(folder.path());
+        store.setInt("Coins", 700);
+        readOnly(false);
+        store.setInt("Music", 0);
+        _exit(logged("cannot be saved") == 1 && logged("saved again") == 1 ? 0 : 1);
+    };
+    EXPECT_EXIT(spells(), ExitedWithCode(0), "");
+
+    const Prefs store(folder.path());
+    EXPECT_EQ(store.getInt("Coins"), 700);
+    EXPECT_EQ(store.getInt("DayIndexKey"), 2);
+    EXPECT_EQ(store.getInt("Music", 1), 0);
+}
+
+TEST_F(Store, AValueOfAnotherTypeReadsAsTheFallbackAndIsNamedOnce) {
+    const fs::path file = folder.path() / "prefs.sqlite";
+    Prefs(folder.path()).setInt("Coins", 600);
+    editByHand(file,
+               "INSERT OR REPLACE INTO prefs VALUES ('Coins', '700'), ('DayIndexKey', 3.5),"
+               "('Music', x'0102'), ('PlayerName', NULL), ('Vibration', 1)");
+    relaunchOnDisk();
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(prefs().getInt("Coins", 100), 100);
+        EXPECT_EQ(prefs().getInt("DayIndexKey"), 0);
+        EXPECT_FALSE(prefs().has("Music"));
+        EXPECT_EQ(prefs().getInt("Music", 1), 1);
+        EXPECT_EQ(prefs().getString("PlayerName", "Robin"), "Robin");
+        EXPECT_EQ(prefs().getInt("Vibration"), 1);
+    }
+    EXPECT_THAT(
+        logLines(),
+        ::testing::UnorderedElementsAre(
+            R"(The stored "Coins" is the text "700", not an integer: it reads as 100, )"
+            "and its next change replaces it.",
+            ::testing::HasSubstr(R"("DayIndexKey" is the real number 3.5, not an integer)"),
+            ::testing::HasSubstr(R"("Music" is a blob of 2 bytes, not a number or a text)"),
+            ::testing::HasSubstr(R"("PlayerName" is NULL, not a text: it reads as "Robin")")));
+
+    prefs().setInt("Coins", 100);
+    relaunch();
+    EXPECT_EQ(prefs().getInt("Coins"), 100);
+    EXPECT_EQ(logged("Coins"), 1);
 }
 
 TEST_F(Store, AKillAtAnyMomentLosesNoWriteThatHadReturned) {

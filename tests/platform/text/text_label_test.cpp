@@ -1,3 +1,4 @@
+#include "platform/core/assets.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/elements.h"
@@ -48,6 +49,27 @@ TEST_F(Labels, BrokenTextIsRepairedAndBrokenVerticesAreNotDrawn) {
     DrawList list;
     ui().paint(list);
     EXPECT_EQ(list.vertices.size(), 4);
+}
+
+TEST_F(Labels, AMissingFontIsNamedOnceAndItsCharactersAreBlank) {
+    const std::filesystem::path shipped = perRun<Assets>().folder;
+    perRun<Assets>().folder = folder.path();
+    std::filesystem::create_directory(folder.path() / "fonts");
+    std::filesystem::copy(shipped / "fonts/Inter-Medium.otf", folder.path() / "fonts");
+
+    TextLabel& icon =
+        addLabel(canvas, centred({0, 200}, {100, 100}), "", {.typeface = Typeface::Icons});
+    for (const char* text : {"\uE88A", "\uE8B8", "\uE88A"}) {
+        icon.setText(text);
+        label.setText(text);
+        EXPECT_FALSE(icon.textInfo().characters.at(0).isVisible);
+        EXPECT_TRUE(label.textInfo().characters.at(0).isVisible);
+    }
+    EXPECT_THAT(takeErrors(),
+                ::testing::ElementsAre(::testing::HasSubstr("fonts/MaterialIcons-Regular.ttf")));
+    relaunch();
+    EXPECT_EQ(logged("MaterialIcons-Regular.ttf: No such file or directory (3 times in this run)"),
+              1);
 }
 
 TEST_F(Labels, SeparateButtonsShareTheirBatchesButOverlapKeepsItsOrder) {
