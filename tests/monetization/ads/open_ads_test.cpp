@@ -65,12 +65,17 @@ TEST_F(OpenAds, AResumeAdNeedsThirtySecondsAndPutsTheRectangleAside) {
     }
 }
 
-TEST_F(OpenAds, MaxWaitsASecondAfterTheReturnAndAdmobDoesNot) {
-    for (const auto& [patch, network, wait] :
-         {std::tuple{"{}", "admob", 0.0}, {kOpenAdOnMax, "max", 1.0}}) {
-        SCOPED_TRACE(network);
+TEST_F(OpenAds, MaxWaitsASecondAfterTheLastReturnAndAdmobDoesNot) {
+    for (const auto& [patch, network, wait, leavesAgain] : {std::tuple{"{}", "admob", 0.0, false},
+                                                            {kOpenAdOnMax, "max", 1.0, false},
+                                                            {kOpenAdOnMax, "max", 1.0, true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", network, leavesAgain));
         start(patch);
         leaveFor(1s);
+        if (leavesAgain) {
+            runFor(0.5s);
+            leaveFor(0.25s);
+        }
         const double back = clocks().wallTime();
         runFor(3s);
         const auto shows = book.column<double>("t", network, "show");
