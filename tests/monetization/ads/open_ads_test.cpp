@@ -10,7 +10,6 @@ namespace {
 
 using OpenAds = LayerTest;
 
-constexpr const char* kOpenAdOnMax = R"({"OpenAds": {"OpenAd": {"Network": 1}}})";
 constexpr std::array kOpenAdNetworks{std::pair{"{}", "admob"}, std::pair{kOpenAdOnMax, "max"}};
 
 TEST_F(OpenAds, TheLaunchAdHoldsTheSplashAndItsReportsWaitInTheBuffer) {
@@ -119,7 +118,7 @@ TEST_F(OpenAds, ALaunchAdThatLoadsAfterAReconnectDoesNotCoverTheMenu) {
     EXPECT_EQ(book.count("max", "show", "OpenAd"), 0);
     EXPECT_FALSE(onScreen("FullScreenAd"));
 
-    // Only that one ad was kept from the menu.
+    // The ad that was held back waits for the next return.
     leaveFor(31s);
     press("AdClose");
 }

@@ -11,8 +11,6 @@ namespace {
 
 using StartUp = LayerTest;
 
-constexpr const char* kOpenAdOnMax = R"({"OpenAds": {"OpenAd": {"Network": 1}}})";
-
 TEST_F(StartUp, TheMenuIsReleasedInTimeWhateverTheServicesDo) {
     const struct {
         int session;
