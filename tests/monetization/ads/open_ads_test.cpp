@@ -65,21 +65,42 @@ TEST_F(OpenAds, AResumeAdNeedsThirtySecondsAndPutsTheRectangleAside) {
 }
 
 TEST_F(OpenAds, MaxWaitsASecondAfterTheLastReturnAndAdmobDoesNot) {
-    for (const auto& [patch, network, wait, leavesAgain] : {std::tuple{"{}", "admob", 0.0, false},
-                                                            {kOpenAdOnMax, "max", 1.0, false},
-                                                            {kOpenAdOnMax, "max", 1.0, true}}) {
-        SCOPED_TRACE(fmt::format("{} {}", network, leavesAgain));
-        start(patch);
+    const struct {
+        const char* patch;
+        const char* network;
+        bool leavesAgain;
+        bool clicksMeanwhile;
+        std::optional<double> wait;
+    } cases[] = {
+        {"{}", "admob", false, false, 0.0},
+        {kOpenAdOnMax, "max", false, false, 1.0},
+        {kOpenAdOnMax, "max", true, false, 1.0},
+        {kOpenAdOnMax, "max", false, true, std::nullopt},
+    };
+    for (const auto& claim : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} {} {}", claim.network, claim.leavesAgain, claim.clicksMeanwhile));
+        start(claim.patch);
+        quorvex().showLatestBigBanner();
+        runFor(1s);
         leaveFor(1s);
-        if (leavesAgain) {
+        if (claim.leavesAgain) {
             runFor(0.5s);
             leaveFor(0.25s);
         }
         const double back = clocks().wallTime();
+        if (claim.clicksMeanwhile) press("TestAd");
         runFor(3s);
-        const auto shows = book.column<double>("t", network, "show");
-        ASSERT_THAT(shows, SizeIs(1));
-        EXPECT_NEAR(shows[0] - back, wait, 1.5 / framesPerSecond);
+        std::vector<double> shows;
+        for (const double moment : book.column<double>("t", claim.network, "show")) {
+            if (moment > back) shows.push_back(moment - back);
+        }
+        if (!claim.wait) {
+            EXPECT_THAT(shows, IsEmpty());
+        } else {
+            ASSERT_THAT(shows, SizeIs(1));
+            EXPECT_NEAR(shows[0], *claim.wait, 1.5 / framesPerSecond);
+        }
     }
 }
 
