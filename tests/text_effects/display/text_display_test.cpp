@@ -54,7 +54,7 @@ TEST_F(Display, TypingKeepsToItsDurationAtAnyFrameRateButTakesAFrameForEachChara
         display->fullText = std::string(std::size_t(claim.length), 'x');
         display->typingDuration = claim.duration;
         display->TriggerSelectedEffect();
-        ASSERT_TRUE(runUntil([this] { return drawnGlyphs() > 0; }, 1s));
+        ASSERT_TRUE(runUntil([] { return drawnGlyphs() > 0; }, 1s));
         runFrames(claim.frames);
         EXPECT_EQ(drawnGlyphs(), claim.glyphs);
     }
