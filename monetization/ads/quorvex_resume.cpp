@@ -31,6 +31,8 @@ void Quorvex::showAdOnResume() {
 
     OpenAdsManager& manager = *OpenAdsManager::Instance();
     if (!openAd->isOnAdmob()) {
+        // The wait counts from the latest return.
+        stopRoutine(CR_OnResumeOpenAds);
         CR_OnResumeOpenAds = startRoutine(OnResumeOpenAds());
     } else if (std::exchange(isBannerClicked, false)) {
         enableOpenAdsWhichWereTemporarilyPaused();

@@ -14,6 +14,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
+/// A document patch that moves the app-open ads to MAX.
+inline constexpr const char* kOpenAdOnMax = R"({"OpenAds": {"OpenAd": {"Network": 1}}})";
+
 /// The whole layer on the stand-ins, between an empty splash scene and an empty main menu.
 class LayerTest : public EngineTest {
 protected:

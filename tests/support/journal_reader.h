@@ -20,6 +20,7 @@ public:
     }
 
     void clear() { entries_.clear(); }
+    const std::vector<Json>& entries() const { return entries_; }
 
     /// The parameters of each matching entry. An empty `name` matches any.
     std::vector<Json> find(std::string_view service, std::string_view call,

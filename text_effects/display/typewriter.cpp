@@ -1,5 +1,8 @@
 #include "text_effects/display/typewriter.h"
 
+#include <algorithm>
+
+#include "platform/core/clocks.h"
 #include "platform/text/unicode.h"
 #include "text_effects/display/effect_manager.h"
 
@@ -16,9 +19,14 @@ std::vector<std::string> keystrokesOf(std::string_view text) {
 
 Routine typeOut(std::vector<std::string> keystrokes, TextLabel& label, float duration) {
     label.setText("");
-    for (const std::string& keystroke : keystrokes) {
-        label.setText(label.text() + keystroke);
-        co_await seconds(duration / float(keystrokes.size()));
+    const float delayPerCharacter = duration / float(keystrokes.size());
+    const double begun = clocks().gameTime();
+    for (std::size_t typed = 1; typed <= keystrokes.size(); ++typed) {
+        label.setText(label.text() + keystrokes[typed - 1]);
+        // Each keystroke is due at its own share of the duration, counted from the first, so that
+        // waits rounded up to whole frames do not add up to slower typing at a lower frame rate.
+        const double due = begun + double(delayPerCharacter) * double(typed);
+        co_await seconds(static_cast<float>(std::max(0.0, due - clocks().gameTime())));
     }
 }
 

@@ -31,7 +31,8 @@ void addWelcomePanel(SceneObject& canvas, Managers& managers) {
     hud.welcomePanelText =
         addLabel(speech, filling(34, 32, 30, 20), "",
                  {.size = 36, .align = Align::Left, .verticalAlign = VerticalAlign::Top});
-    // Each letter takes whole frames, so a longer text would still be typing when its button comes.
+    // Typing shows a letter a frame at most: at 30 fps, more than 150 would still be typing when
+    // the button comes.
     hud.welcomePanelString =
         "Good morning! Walk with the stick, drag to look, follow the arrow, then tap the round "
         "button to work.";

@@ -59,6 +59,30 @@ TEST_F(Banners, AdmobTakesOverFromMaxExceptForTheSecondBanner) {
     EXPECT_EQ(book.events("AdFailedToShow").at(0)["AdFailedReason"], "No fill.");
 }
 
+TEST_F(Banners, AdmobStandsInForMaxUnlessTheRectangleHasBeenHidden) {
+    // The banner, too, gives way to a hide of the rectangle that no show has undone since.
+    const struct {
+        bool banner;
+        bool hiddenBefore;
+        bool hiddenAfter;
+        bool standsIn;
+    } cases[] = {{true, false, false, true},
+                 {true, true, false, false},
+                 {true, false, true, false},
+                 {false, false, false, true},
+                 {false, true, false, true}};
+    for (const auto& claim : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", claim.banner, claim.hiddenBefore, claim.hiddenAfter));
+        start(everyBannerOn(1), R"({"max": {"fill": 0}})");
+        if (claim.hiddenBefore) quorvex().hideBigBanner();
+        claim.banner ? quorvex().showLatestBanner() : quorvex().showLatestBigBanner();
+        if (claim.hiddenAfter) quorvex().hideBigBanner();
+        runFor(2s);
+        EXPECT_EQ(book.count("admob", "load", claim.banner ? "Banner" : "MedRect"),
+                  claim.standsIn ? 1 : 0);
+    }
+}
+
 TEST_F(Banners, AFailedSecondBannerCannotComeBackOnARefresh) {
     start("{}", R"({"admob": {"fill": 0}})");
     quorvex().showSecondBanner({}, {}, {});

@@ -54,6 +54,106 @@ TEST_F(FullScreenAds, AnInterstitialHoldsTheGameThenCallsBackReloadsAndStartsThe
     }
 }
 
+TEST_F(FullScreenAds, AnInterstitialWaitsForMoreThanTheWholeInterval) {
+    start();
+    for (const auto& [sinceLast, shown] :
+         {std::pair{60'000ms, false}, {60'001ms, true}, {59'999ms, false}}) {
+        SCOPED_TRACE(sinceLast.count());
+        quorvex().lastAdShownTime = clocks().utcNow() - sinceLast;
+        EXPECT_EQ(interstitial(), shown);
+        if (shown) press("AdClose");
+    }
+}
+
+TEST_F(FullScreenAds, AnEarlySessionGetsNoInterstitialAndNoCallbackLater) {
+    const struct {
+        int session;
+        int startFrom;
+        bool shown;
+    } cases[] = {{1, 2, false}, {2, 2, true}, {2, 3, false}, {3, 2, true}};
+    for (const auto& claim : cases) {
+        SCOPED_TRACE(fmt::format("session {} of {}", claim.session, claim.startFrom));
+        session = claim.session;
+        start(fmt::format(
+            R"({{"GamePlay": {{"Inter": {{"StartFromSession": {}}}}},
+                 "OpenAds": {{"OpenAd": {{"LaunchOpenAdSessionNumber": 9}}}}}})",
+            claim.startFrom));
+        completed = 0;
+        EXPECT_EQ(interstitial(), claim.shown);
+        if (claim.shown) press("AdClose");
+        runFor(61s);
+        // Any later close would run a callback that the refused request had left behind.
+        EXPECT_TRUE(quorvex().ShowInterestitial(Placeholders::AdBreak, "Other"));
+        press("AdClose");
+        EXPECT_EQ(completed, claim.shown ? 1 : 0);
+    }
+}
+
+TEST_F(FullScreenAds, AVideoInPlaceOfAnInterstitialMovesTheIntervalBackByItsLength) {
+    for (const auto& [interval, rewind] : {std::pair{60, 60s}, {0, 1s}}) {
+        SCOPED_TRACE(interval);
+        start(fmt::format(
+            R"({{"Configs": {{"Config": {{"ShowInterInsteadOfRV": true, "SDK_adTimerInter": {}}}}}}})",
+            interval));
+        quorvex().ShowInterestitial(Placeholders::AdBreak, "Before");
+        press("AdClose");
+        runFor(1s);
+        const UtcTime before = quorvex().lastAdShownTime;
+        video();
+        EXPECT_EQ(quorvex().lastAdShownTime, before - rewind);
+        runFrames();
+        ASSERT_TRUE(onScreen("FullScreenAd")) << "the interval held it back";
+        EXPECT_EQ(quorvex().Inter_subPlaceholder, "Spot");
+        press("AdClose");
+        EXPECT_EQ(completed, 1);
+        completed = 0;
+    }
+}
+
+TEST_F(FullScreenAds, AVideoRestartsTheIntervalUnlessTheDocumentSaysNot) {
+    for (const bool resets : {true, false}) {
+        for (const char* network : {kVideoOnMax, "{}"}) {
+            SCOPED_TRACE(fmt::format("{} {}", resets, network));
+            Json patch = Json::parse(network);
+            patch["Configs"]["Config"]["ResetAdTimerOnRV"] = resets;
+            start(patch.dump());
+            ASSERT_TRUE(quorvex().canShowInterBecauseOfTimeCheck());
+            video();
+            press("AdClose");
+            runFor(2s);
+            EXPECT_EQ(quorvex().canShowInterBecauseOfTimeCheck(), !resets);
+            EXPECT_EQ(logged("Not Reseting Ad Timer on Rewarded Ads") > 0, !resets);
+        }
+    }
+}
+
+TEST_F(FullScreenAds, EachRewardedFormatTellsTheOfflineAndTheMissingAdApart) {
+    constexpr const char* kCapitalised =
+        "Rewarded Videos are Not Available. Check your Internet Connection.";
+    constexpr const char* kLowerCase =
+        "Rewarded Videos are Not Available. Check your internet connection.";
+    const struct {
+        bool rewardedInterstitial;
+        bool offline;
+        const char* toast;
+    } cases[] = {{false, true, kCapitalised},
+                 {false, false, kLowerCase},
+                 {true, true, kLowerCase},
+                 {true, false, kCapitalised}};
+    for (const auto& claim : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", claim.rewardedInterstitial, claim.offline));
+        start(
+            R"({"RVInters": {"RVInter": {"Enabled": true, "Network": 2}},
+                "Configs": {"Config": {"SDKEnableNoInternetCheck": true}}})",
+            R"({"admob": {"fill": 0}})");
+        servicesSettings().online = !claim.offline;
+        claim.rewardedInterstitial ? rewardedInterstitial() : video();
+        EXPECT_THAT(book.column<Json>("params", "activity", "toast"),
+                    ElementsAre(Json{{"text", claim.toast}}));
+        EXPECT_EQ(clocks().timeScale(), claim.offline ? 0.1f : 1);
+    }
+}
+
 TEST_F(FullScreenAds, AdmobStandsInForMaxOnlyIfTheDocumentAllows) {
     start(kVideoOnMax, R"({"max": {"fill": 0}})");
     EXPECT_TRUE(interstitial());

@@ -1,6 +1,8 @@
 #include "monetization/ads/ad_reports.h"
 #include "monetization/ads/open_ads_manager.h"
+#include "monetization/core/no_internet_dialog.h"
 #include "platform/core/application.h"
+#include "platform/storage/prefs.h"
 #include "tests/monetization/layer_test.h"
 
 namespace od {
@@ -8,7 +10,6 @@ namespace {
 
 using OpenAds = LayerTest;
 
-constexpr const char* kOpenAdOnMax = R"({"OpenAds": {"OpenAd": {"Network": 1}}})";
 constexpr std::array kOpenAdNetworks{std::pair{"{}", "admob"}, std::pair{kOpenAdOnMax, "max"}};
 
 TEST_F(OpenAds, TheLaunchAdHoldsTheSplashAndItsReportsWaitInTheBuffer) {
@@ -60,6 +61,112 @@ TEST_F(OpenAds, AResumeAdNeedsThirtySecondsAndPutsTheRectangleAside) {
         leaveFor(2s);
         runFor(2s);
         EXPECT_EQ(book.count(network, "show", "OpenAd"), 2);
+    }
+}
+
+TEST_F(OpenAds, MaxWaitsASecondAfterTheLastReturnAndAdmobDoesNot) {
+    const struct {
+        const char* patch;
+        const char* network;
+        bool leavesAgain;
+        bool clicksMeanwhile;
+        std::optional<double> wait;
+    } cases[] = {
+        {"{}", "admob", false, false, 0.0},
+        {kOpenAdOnMax, "max", false, false, 1.0},
+        {kOpenAdOnMax, "max", true, false, 1.0},
+        {kOpenAdOnMax, "max", false, true, std::nullopt},
+    };
+    for (const auto& claim : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} {} {}", claim.network, claim.leavesAgain, claim.clicksMeanwhile));
+        start(claim.patch);
+        quorvex().showLatestBigBanner();
+        runFor(1s);
+        leaveFor(1s);
+        if (claim.leavesAgain) {
+            runFor(0.5s);
+            leaveFor(0.25s);
+        }
+        const double back = clocks().wallTime();
+        if (claim.clicksMeanwhile) press("TestAd");
+        runFor(3s);
+        std::vector<double> shows;
+        for (const double moment : book.column<double>("t", claim.network, "show")) {
+            if (moment > back) shows.push_back(moment - back);
+        }
+        if (!claim.wait) {
+            EXPECT_THAT(shows, IsEmpty());
+        } else {
+            ASSERT_THAT(shows, SizeIs(1));
+            EXPECT_NEAR(shows[0], *claim.wait, 1.5 / framesPerSecond);
+        }
+    }
+}
+
+TEST_F(OpenAds, AReturnFromABannersClickIsLeftAlone) {
+    // MAX only waits out the pause; AdMob also lets the next return pass before it shows again.
+    for (const auto& [patch, network, adAtReturn] :
+         {std::tuple{"{}", "admob", 3}, {kOpenAdOnMax, "max", 2}}) {
+        SCOPED_TRACE(network);
+        start(patch);
+        quorvex().showLatestBigBanner();
+        press("TestAd");
+        int returns = 0;
+        while (book.count(network, "show", "OpenAd") == 0 && returns < 4) {
+            runFor(9s);
+            leaveFor(1s);
+            runFor(2s);
+            ++returns;
+        }
+        EXPECT_EQ(returns, adAtReturn);
+    }
+}
+
+TEST_F(OpenAds, ALaunchAdThatLoadsAfterAReconnectDoesNotCoverTheMenu) {
+    session = 2;
+    configure = [](Quorvex& facade) {
+        prefs().setInt("EnableNoInternetCheck", 1);
+        NoInternetDialog& dialog = facade.NoInternetDialog->add<NoInternetDialog>();
+        dialog.landscape = dialog.portrait = facade.NoInternetDialog->addChild("Layout");
+    };
+    launch(kOpenAdOnMax, R"({"online": false, "max": {"initDelay": 3}})");
+    ASSERT_TRUE(runUntil([this] { return onMenu(); }, 1s));
+    servicesSettings().online = true;
+    quorvex().NoInternetDialog->get<NoInternetDialog>()->retry();
+    runFor(15s);
+    ASSERT_TRUE(maxAds().isReady("open"));
+    EXPECT_EQ(book.count("max", "show", "OpenAd"), 0);
+    EXPECT_FALSE(onScreen("FullScreenAd"));
+
+    // The ad that was held back waits for the next return.
+    leaveFor(31s);
+    press("AdClose");
+}
+
+TEST_F(OpenAds, TheStartUpIsTimedOnceFromTheSplash) {
+    const struct {
+        int session;
+        const char* patch;
+        const char* services;
+        int seconds;
+    } cases[] = {
+        {1, "{}", R"({"remote": {"delay": 3}})", 3},
+        {1, kOpenAdOnMax, R"({"max": {"initDelay": 4}})", 4},
+        {2, "{}", R"({"consent": {"delay": 1}})", 2},
+        {2, "{}", R"({"admob": {"loadDelay": null}})", 7},
+    };
+    for (const auto& claim : cases) {
+        SCOPED_TRACE(claim.services);
+        session = claim.session;
+        launch(claim.patch, claim.services);
+        runFor(12s);
+        if (onScreen("FullScreenAd")) press("AdClose");
+        ASSERT_TRUE(runUntil([this] { return onMenu(); }, 1s));
+        // A resume ad goes through the same show, and must not time the start-up again.
+        leaveFor(31s);
+        runFor(2s);
+        EXPECT_THAT(book.events("SDKStartTime"), ElementsAre(Json{{"Seconds", claim.seconds}}));
     }
 }
 

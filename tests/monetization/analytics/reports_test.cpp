@@ -61,6 +61,28 @@ TEST_F(Reports, AMaxInterstitialReachesAllThreeServices) {
     EXPECT_EQ(logged("secret-key"), 0);
 }
 
+TEST_F(Reports, TheSecondServiceHearsOfAdsOnlyWhenTheDocumentSendsThem) {
+    const struct {
+        bool secondService;
+        bool sendsAds;
+        int adReports;
+        int levelReports;
+    } cases[] = {{true, true, 1, 1}, {true, false, 0, 1}, {false, true, 0, 0}};
+    for (const auto& claim : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", claim.secondService, claim.sendsAds));
+        configure = [&](Quorvex& facade) { facade.EnableByteBrew = claim.secondService; };
+        start(fmt::format(R"({{"Configs": {{"Config": {{"SendRevDataToBB": {}}}}}}})",
+                          claim.sendsAds));
+        level(LevelStatus::LevelStart);
+        quorvex().ShowInterestitial(Placeholders::GamePlay, "Spot");
+        press("AdClose");
+        for (const char* report : {"ShowAdRequested", "AdPaid", "AdRequest"})
+            EXPECT_THAT(second(report), SizeIs(claim.adReports)) << report;
+        EXPECT_EQ(book.count("secondAnalytics", "adRevenue"), claim.adReports);
+        EXPECT_THAT(second("LevelStart"), SizeIs(claim.levelReports));
+    }
+}
+
 TEST_F(Reports, AdmobRevenueIsSinglePrecisionAndAMissingAdIsDescribed) {
     start("{}", R"({"admob": {"revenue": 0.012345}})");
     quorvex().showRewardedVideoAds(Placeholders::GamePlay, "Spot", {});

@@ -17,6 +17,7 @@ TEST_F(StartUp, TheMenuIsReleasedInTimeWhateverTheServicesDo) {
         const char* services;
         double seconds;
         const char* place;
+        const char* patch = "{}";
     } cases[] = {
         {1, "{}", 1.4, "DelayedLoadMenu"},
         {1, R"({"online": false})", 0, "FailSafeAppOpenAd"},
@@ -29,13 +30,17 @@ TEST_F(StartUp, TheMenuIsReleasedInTimeWhateverTheServicesDo) {
         {2, R"({"admob": {"fill": 0}})", 1.6, "openAdLoadCallbackFailed"},
         {2, R"({"admob": {"showFailure": 1}})", 1.6, "OnAdFullScreenContentFailed"},
         {2, R"({"admob": {"loadDelay": null}})", 7.5, "MaxWaitToSwitchScenes"},
+        {2, R"({"max": {"fill": 0}})", 1.3, "onOpenAdFailed", kOpenAdOnMax},
+        {2, R"({"max": {"showFailure": 1}})", 1.3, "HandleAdFailedToPresentFullScreenContent",
+         kOpenAdOnMax},
+        {2, R"({"max": {"loadDelay": null}})", 7.5, "MaxWaitToSwitchScenes", kOpenAdOnMax},
     };
     for (const auto& outcome : cases) {
         SCOPED_TRACE(outcome.services);
         const std::string line = fmt::format("Call sent to Show MainMenu from {}", outcome.place);
         const int before = logged(line);
         session = outcome.session;
-        launch("{}", outcome.services);
+        launch(outcome.patch, outcome.services);
         ASSERT_TRUE(runUntil([this] { return onMenu(); }));
         // Each step of the start-up also costs a frame or two.
         EXPECT_NEAR(clocks().wallTime(), outcome.seconds + 0.12, 0.1);
@@ -142,9 +147,20 @@ TEST_F(StartUp, TheGamesDefaultsAreAddedOnAWorkerThreadAndReadBackByType) {
 }
 
 TEST_F(StartUp, ARunCanEndOnAnyFrameOfIt) {
+    // What the services are asked, in order, by a run that reaches the menu and its first ads.
+    const auto askedOf = [this] {
+        start();
+        std::vector<Json> asked = book.entries();
+        for (Json& entry : asked) entry.erase("t");
+        return asked;
+    };
+    const std::vector<Json> undisturbed = askedOf();
     for (int frames = 0; frames < 25; ++frames) {
+        SCOPED_TRACE(frames);
         launch();
         runFrames(frames);
+        // Nothing of the run cut short may reach into the next one.
+        ASSERT_EQ(askedOf(), undisturbed);
     }
 }
 

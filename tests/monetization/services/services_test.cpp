@@ -51,11 +51,11 @@ TEST_F(StoreServices, ThreeNoticesAreScheduledOnceInARun) {
     createObject("First").add<DailyNotification>();
     createObject("Second").add<DailyNotification>();
     runFrames();
-    std::vector<std::pair<int, int>> notices;
+    std::vector<std::tuple<int, int, int>> notices;
     for (const Json& notice : book.find("notifications", "schedule"))
-        notices.emplace_back(notice["id"], notice["hours"]);
-    EXPECT_THAT(notices,
-                ElementsAre(std::pair(1234, 24), std::pair(4567, 72), std::pair(8910, 168)));
+        notices.emplace_back(notice["id"], notice["hours"], notice["repeatHours"]);
+    EXPECT_THAT(notices, ElementsAre(std::tuple(1234, 24, 24), std::tuple(4567, 72, 72),
+                                     std::tuple(8910, 168, 168)));
 }
 
 class Quality : public LayerTest {

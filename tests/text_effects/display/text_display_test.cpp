@@ -11,6 +11,17 @@ namespace {
 using Setting = float TextDisplay::*;
 using Display = EffectTest;
 
+/// The glyphs of the screen, as they are drawn.
+int drawnGlyphs() {
+    DrawList list;
+    ui().paint(list);
+    std::size_t corners = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.shading == UiShading::Glyph) corners += batch.indices.size();
+    }
+    return int(corners / 6);
+}
+
 TEST_F(Display, TypesOnceAtCreationAfterTheStartDelay) {
     runFor(1s - Duration(kFrame));
     EXPECT_EQ(label->text(), "");
@@ -20,6 +31,32 @@ TEST_F(Display, TypesOnceAtCreationAfterTheStartDelay) {
         runFor(0.5s - Duration(kFrame));
         EXPECT_EQ(label->text(), typed);
         runFrames();
+    }
+}
+
+TEST_F(Display, TypingKeepsToItsDurationAtAnyFrameRateButTakesAFrameForEachCharacter) {
+    const struct {
+        int framesPerSecond;
+        int length;
+        float duration;
+        int frames;
+        int glyphs;
+    } cases[] = {
+        {60, 40, 1, 30, 21},  {60, 40, 1, 58, 39},   {60, 40, 1, 59, 40},    {30, 40, 1, 20, 21},
+        {30, 101, 5, 75, 51}, {60, 101, 5, 150, 51}, {30, 101, 5, 148, 100}, {16, 4, 0, 2, 3},
+    };
+    for (const auto& claim : cases) {
+        SCOPED_TRACE(fmt::format("{} characters in {} s at {} fps, after {} frames", claim.length,
+                                 claim.duration, claim.framesPerSecond, claim.frames));
+        setStage();
+        framesPerSecond = claim.framesPerSecond;
+        display->startDelay = 0;
+        display->fullText = std::string(std::size_t(claim.length), 'x');
+        display->typingDuration = claim.duration;
+        display->TriggerSelectedEffect();
+        ASSERT_TRUE(runUntil([] { return drawnGlyphs() > 0; }, 1s));
+        runFrames(claim.frames);
+        EXPECT_EQ(drawnGlyphs(), claim.glyphs);
     }
 }
 

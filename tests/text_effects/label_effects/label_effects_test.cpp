@@ -1,11 +1,15 @@
+#include <array>
 #include <set>
 
+#include "platform/ui/draw_list.h"
+#include "platform/ui/ui.h"
 #include "tests/text_effects/effect_test.h"
 
 namespace od::Scrivane {
 namespace {
 
 using ::testing::MatchesRegex;
+using ::testing::SizeIs;
 using LabelEffects = EffectTest;
 
 Vec4 colorOf(const TextLabel& label) {
@@ -20,6 +24,34 @@ Vec4 scaleOf(const TextLabel& label) {
 Vec4 inkOf(const TextLabel& label) {
     const FontMaterial& ink = *label.material;
     return {ink.faceDilate, ink.underlayOn, ink.underlayOffset.x, ink.underlayColor == kWhite};
+}
+
+using Quad = std::array<UiVertex, 4>;
+
+/// The glyphs of the screen as they are drawn, underlays first.
+std::vector<Quad> drawnGlyphs() {
+    DrawList list;
+    ui().paint(list);
+    std::vector<Quad> quads;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.shading != UiShading::Glyph) continue;
+        for (std::size_t i = 0; i < batch.indices.size(); i += 6) {
+            const std::size_t first = batch.indices[i];
+            quads.push_back({list.vertices[first], list.vertices[first + 1],
+                             list.vertices[first + 2], list.vertices[first + 3]});
+        }
+    }
+    return quads;
+}
+
+/// Where the edge of the ink is drawn, in the glyph field: lower is bolder.
+float inkEdge(const Quad& quad) {
+    return (0.5f - quad[0].edge.y) / quad[0].edge.x;
+}
+
+Vec4 colorOf(const Quad& quad) {
+    const Color32 color = quad[0].color;
+    return Vec4(color.r, color.g, color.b, color.a) / 255.0f;
 }
 
 TEST_F(LabelEffects, TimedEffectsFollowTheirCurvesToTheirEndStates) {
@@ -51,6 +83,44 @@ TEST_F(LabelEffects, TimedEffectsFollowTheirCurvesToTheirEndStates) {
         EXPECT_THAT(test.read(*label), IsNear(test.midway));
         runTo(test.duration + kFrame);
         EXPECT_THAT(test.read(*label), IsNear(test.end));
+    }
+}
+
+TEST_F(LabelEffects, WhatTheEffectsWriteIsWhatTheGlyphsAreDrawnWith) {
+    display->startBlurAmount = 0.8f;
+    play(BlurIn);
+    std::array<float, 3> edges{};
+    for (std::size_t i = 0; const double moment : {0.5, 1.0, 2.0 + kFrame}) {
+        runTo(moment);
+        edges[i++] = inkEdge(drawnGlyphs().at(0));
+    }
+    // Bolder than plain by 0.6, then by 0.4, then plain.
+    EXPECT_LT(edges[0], edges[2]);
+    EXPECT_NEAR((edges[1] - edges[0]) / (edges[2] - edges[0]), 1 / 3.0, 1e-3);
+
+    play(LightSweep);
+    std::array<float, 2> shifts{};
+    for (std::size_t i = 0; const double moment : {0.25, 0.625}) {
+        runTo(moment);
+        const std::vector<Quad> quads = drawnGlyphs();
+        ASSERT_THAT(quads, SizeIs(6)) << "each of the three glyphs over its underlay";
+        EXPECT_THAT(colorOf(quads[0]), IsNear(Vec4(1)));
+        EXPECT_EQ(quads[0][0].position.y, quads[3][0].position.y);
+        shifts[i++] = quads[0][0].position.x - quads[3][0].position.x;
+    }
+    EXPECT_GT(shifts[0], 0);
+    EXPECT_NEAR(shifts[1] / shifts[0], 1.5, 1e-3);
+    runTo(3 + kFrame);
+    EXPECT_THAT(drawnGlyphs(), SizeIs(3));
+
+    for (const auto& [type, moment, color] :
+         {std::tuple{FadeIn, 0.5, Vec4(1, 1, 1, 0.25)}, {Shimmer, 0.375, {1, 0.6875, 0.375, 1}}}) {
+        SCOPED_TRACE(int(type));
+        display->shimmerColor = {1, 0.5f, 0, 1};
+        display->shimmerSpeed = 7;
+        play(type);
+        runTo(moment);
+        for (const Quad& quad : drawnGlyphs()) EXPECT_THAT(colorOf(quad), IsNear(color, 0.003f));
     }
 }
 
@@ -128,7 +198,8 @@ TEST_F(LabelEffects, RainbowTypesEachWholeCharacterInItsOwnColor) {
                 MatchesRegex(tag + "a</color>" + tag + "😀</color>" + tag + "b</color>"));
 
     std::set<std::tuple<int, int, int>> inks;
-    for (const Color32 color : label->shownMesh().colors) inks.emplace(color.r, color.g, color.b);
+    for (const Quad& quad : drawnGlyphs())
+        inks.emplace(quad[0].color.r, quad[0].color.g, quad[0].color.b);
     EXPECT_EQ(inks.size(), 3);
 }
 
