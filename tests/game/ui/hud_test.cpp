@@ -28,6 +28,33 @@ TEST_F(Hud, TheTaskListClosesByItselfAfterATaskUnlessThePlayerHasClosedItFirst) 
     EXPECT_TRUE(hud().taskPanel->isShown());
 }
 
+TEST_F(Hud, TheTaskListClosingByItselfLeavesTheControlsWithAnotherPanel) {
+    const struct {
+        const char* panel;
+        ObjectiveName objective;
+        int tasks;
+        const char* open;
+        const char* close;
+        bool ads = false;
+    } cases[] = {
+        {"reward", ObjectiveName::MakeAndDeliverCoffe, 3, nullptr, "Claim", true},
+        {"settings", ObjectiveName::ChargeYourPhone, 1, "Settings", "CloseSettings"},
+    };
+    for (const auto& other : cases) {
+        SCOPED_TRACE(other.panel);
+        relaunch();
+        startAt(other.objective);
+        if (other.ads) allowAds();
+        for (int i = 0; i < other.tasks; ++i) perform();
+        if (other.open) press(other.open);
+        runFor(3s);
+        EXPECT_FALSE(hasControls());
+        press(other.close);
+        runFor(0.5s);
+        EXPECT_TRUE(hasControls());
+    }
+}
+
 TEST_F(Hud, LeavingAPanelOrAStationAsksForAnAdWhenAdsAreOn) {
     const struct {
         Action open;

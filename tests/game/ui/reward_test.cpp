@@ -1,9 +1,13 @@
+#include <ranges>
+
 #include "platform/core/assets.h"
 #include "platform/standins/journal.h"
 #include "tests/game/office_test.h"
 
 namespace od {
 namespace {
+
+using ::testing::ElementsAre;
 
 class Reward : public OfficeTest {
 protected:
@@ -21,6 +25,17 @@ protected:
         Json config = Json::parse(readAsset("AdsConfig.json"));
         config.merge_patch(Json::parse(patch));
         services.remote.values["AdsConfig"] = config.dump();
+    }
+
+    /// The numbers passed to the review gate since the `first` line of the log, in order.
+    std::vector<int> reviewAsks(std::size_t first = 0) const {
+        constexpr std::string_view kAsk = "Rate us level number : ";
+        std::vector<int> numbers;
+        for (const std::string& line : logLines() | std::views::drop(first)) {
+            if (const auto at = line.find(kAsk); at != std::string::npos)
+                numbers.push_back(std::stoi(line.substr(at + kAsk.size())));
+        }
+        return numbers;
     }
 
     /// Lets time pass, closing any interstitial.
@@ -111,20 +126,47 @@ TEST_F(Reward, AVideoThatDoesNotPayFallsBackToThePlainClaim) {
     }
 }
 
-TEST_F(Reward, AnObjectiveThatEndsBehindTheOpenPanelIsPaidToo) {
-    startAt(ObjectiveName::PrintDoc);
-    face("Printer");
-    tapAction();
-    press("CheckDocument");
-    press("Print");
+TEST_F(Reward, AnObjectiveThatEndsBehindTheOpenPanelIsPaidAndReviewedAfterIt) {
+    const struct {
+        const char* name;
+        Action claim;
+        int cash;
+    } claims[] = {{"plain", [&] { press("Claim"); }, 250},
+                  {"double", [&] { press("ClaimDouble"), press("AdClose"); }, 300}};
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.name);
+        relaunch();
+        const std::size_t firstLine = logLines().size();
+        startAt(ObjectiveName::PrintDoc);
+        face("Printer");
+        tapAction();
+        press("CheckDocument");
+        press("Print");
+        allowAds();
+        waitFor("the page", [] { return currentTask() == TaskType::PickDoc; });
+        perform();
+        runFor(1s);
+        claim.claim();
+        playOn(5s);
+        EXPECT_EQ(cash(), claim.cash);
+        EXPECT_THAT(reviewAsks(firstLine), ElementsAre(6, 7, 8));
+        EXPECT_EQ(std::ranges::count(logLines() | std::views::drop(firstLine),
+                                     "Current Task Type : DeliverDoc"),
+                  1);
+        EXPECT_TRUE(hasControls());
+    }
+}
+
+TEST_F(Reward, ATaskDoneWhileTheDoubledRewardLandsIsSetUpOnce) {
+    startAt(ObjectiveName::BiometricScan);
     allowAds();
-    waitFor("the page", [] { return currentTask() == TaskType::PickDoc; });
+    skipTo(ObjectiveName::ChargeYourPhone);
+    press("ClaimDouble");
+    press("AdClose");
     perform();
-    runFor(1s);
-    press("Claim");
-    playOn(3s);
-    EXPECT_EQ(cash(), 250);
-    EXPECT_TRUE(hasControls());
+    runFor(3s);
+    EXPECT_EQ(cash(), 200);
+    EXPECT_EQ(logged("Current Task Type : PickCharger"), 1);
 }
 
 TEST_F(Reward, AClaimAtTheLaptopLeavesThePlayerSeated) {
