@@ -55,6 +55,21 @@ TEST_F(Hud, TheTaskListClosingByItselfLeavesTheControlsWithAnotherPanel) {
     }
 }
 
+TEST_F(Hud, WithoutASoundControllerTheSettingsSwitchesAreOnlySilent) {
+    prefs().setInt("WelcomePanelFirstTime", 1);
+    launch();
+    SoundController::instance->object().destroy();
+    enterOffice();
+    press("StartDay");
+    press("Settings");
+    for (const char* name : {"SoundSwitch", "MusicSwitch", "VibrationSwitch"})
+        press(hud().settingsPanel->descendant(name));
+    press("CloseSettings");
+    runFor(0.5s);
+    EXPECT_TRUE(hasControls());
+    EXPECT_FALSE(prefs().has("Music"));
+}
+
 TEST_F(Hud, LeavingAPanelOrAStationAsksForAnAdWhenAdsAreOn) {
     const struct {
         Action open;
