@@ -28,6 +28,35 @@ TEST_F(Hud, TheTaskListClosesByItselfAfterATaskUnlessThePlayerHasClosedItFirst) 
     EXPECT_TRUE(hud().taskPanel->isShown());
 }
 
+TEST_F(Hud, ATaskDoneAtTheLaptopLeavesTheObjectiveStripAlone) {
+    startAt(ObjectiveName::DownloadAndPrintDoument);
+    perform();
+    press("MailInIcons");
+    press("Download");
+    runFor(1s);
+    float smallest = 1;
+    for (int frame = 0; frame < 150; ++frame) {
+        smallest = std::min(smallest, hud().objectivePanel->localScale().x);
+        runFrames();
+    }
+    EXPECT_EQ(currentTask(), TaskType::SendDoc);
+    EXPECT_EQ(smallest, 1);
+}
+
+TEST_F(Hud, LeavingTheWelcomeTypesTheTaskOnlyAtTheStartOfTheDay) {
+    for (const auto& [index, typed] : {std::pair{0, true}, {1, true}, {2, false}}) {
+        relaunch();
+        launch();
+        enterOffice();
+        runFor(1s);
+        objectives().currentObjectiveIndex = index;
+        press("WelcomeContinue");
+        runFor(1.5s);
+        EXPECT_EQ(hud().objectiveText->text() == "Fill in your ID card at the desk", typed)
+            << index;
+    }
+}
+
 TEST_F(Hud, TheTaskListClosingByItselfLeavesTheControlsWithAnotherPanel) {
     const struct {
         const char* panel;

@@ -1,7 +1,9 @@
 #include <ranges>
 
 #include "platform/core/assets.h"
+#include "platform/core/screen.h"
 #include "platform/standins/journal.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/game/office_test.h"
 
 namespace od {
@@ -36,6 +38,18 @@ protected:
                 numbers.push_back(std::stoi(line.substr(at + kAsk.size())));
         }
         return numbers;
+    }
+
+    /// Where the rectangle ad is drawn, as a share of the screen; none while it is not.
+    static std::optional<Vec2> rectangleAt() {
+        constexpr float kTallerThanABanner = 150;
+        for (const auto& view : world().objects()) {
+            if (view->name != "BannerView" || !view->isShown()) continue;
+            const SceneObject& ad = view->descendant("Banner");
+            if (ad.get<UiRect>()->size().y > kTallerThanABanner)
+                return Ui::centreOf(ad) / Vec2(screen().size);
+        }
+        return std::nullopt;
     }
 
     /// Lets time pass, closing any interstitial.
@@ -76,6 +90,26 @@ TEST_F(Reward, AWatchedVideoPaysDoubleAndTheTaskFollowsTwoSecondsLater) {
     EXPECT_EQ(cash(), 200);
     EXPECT_EQ(setUps(), 1);
     EXPECT_TRUE(hasControls() && hud().objectivePanel->isShown());
+}
+
+TEST_F(Reward, TheRectangleStandsBesideEachPanelUntilItsClaim) {
+    earnReward();
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled ? "double" : "plain");
+        ASSERT_TRUE(rectangleAt());
+        EXPECT_LT(rectangleAt()->x, 0.3f);
+        EXPECT_NEAR(rectangleAt()->y, 0.5f, 0.05f);
+        press(doubled ? "ClaimDouble" : "Claim");
+        EXPECT_FALSE(rectangleAt());
+        if (doubled) press("AdClose");
+        playOn(3s);
+        EXPECT_FALSE(rectangleAt());
+        if (!doubled) {
+            perform();
+            perform();
+            runFor(1s);
+        }
+    }
 }
 
 TEST_F(Reward, AVideoThatDoesNotPayFallsBackToThePlainClaim) {
