@@ -1,3 +1,4 @@
+#include "game/audio/sound_controller.h"
 #include "game/ui/text_blinker.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/elements.h"

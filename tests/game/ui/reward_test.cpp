@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "platform/core/assets.h"
 #include "platform/core/screen.h"
 #include "platform/standins/journal.h"
@@ -33,9 +31,10 @@ protected:
     std::vector<int> reviewAsks(std::size_t first = 0) const {
         constexpr std::string_view kAsk = "Rate us level number : ";
         std::vector<int> numbers;
-        for (const std::string& line : logLines() | std::views::drop(first)) {
-            if (const auto at = line.find(kAsk); at != std::string::npos)
-                numbers.push_back(std::stoi(line.substr(at + kAsk.size())));
+        const std::vector<std::string>& lines = logLines();
+        for (std::size_t i = first; i < lines.size(); ++i) {
+            if (const auto at = lines[i].find(kAsk); at != std::string::npos)
+                numbers.push_back(std::stoi(lines[i].substr(at + kAsk.size())));
         }
         return numbers;
     }
@@ -184,9 +183,7 @@ TEST_F(Reward, AnObjectiveThatEndsBehindTheOpenPanelIsPaidAndReviewedAfterIt) {
         playOn(5s);
         EXPECT_EQ(cash(), claim.cash);
         EXPECT_THAT(reviewAsks(firstLine), ElementsAre(6, 7, 8));
-        EXPECT_EQ(std::ranges::count(logLines() | std::views::drop(firstLine),
-                                     "Current Task Type : DeliverDoc"),
-                  1);
+        EXPECT_EQ(logged("Current Task Type : DeliverDoc", firstLine), 1);
         EXPECT_TRUE(hasControls());
     }
 }

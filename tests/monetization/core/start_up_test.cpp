@@ -1,4 +1,3 @@
-#include <ranges>
 #include <thread>
 
 #include "monetization/core/no_internet_dialog.h"
@@ -204,11 +203,6 @@ TEST_F(StartUp, TheQualityAdjusterStartsOnlyWhenSwitchedOnAndThere) {
     for (const auto& [enabled, present, said] : cases) {
         SCOPED_TRACE(said);
         const std::size_t firstLine = logLines().size();
-        const auto times = [&](std::string_view text) {
-            return std::ranges::count_if(
-                logLines() | std::views::drop(firstLine),
-                [&](const std::string& line) { return line.find(text) != std::string::npos; });
-        };
         launch(fmt::format(R"({{"Configs": {{"Config": {{"EnableQualityAdjuster": {}}}}}}})",
                            enabled));
         if (!present) QualityAdjuster::Instance()->object().destroy();
@@ -216,9 +210,9 @@ TEST_F(StartUp, TheQualityAdjusterStartsOnlyWhenSwitchedOnAndThere) {
         for (const char* outcome :
              {"Quality Adjuster has Started.", "Quality Adjuster is Disabled.",
               "Quality Adjuster Instance is Null."}) {
-            EXPECT_EQ(times(outcome), outcome == std::string_view(said)) << outcome;
+            EXPECT_EQ(logged(outcome, firstLine), outcome == std::string_view(said)) << outcome;
         }
-        EXPECT_EQ(times(enabled ? " Adjuster:True" : " Adjuster:False"), 1);
+        EXPECT_EQ(logged(enabled ? " Adjuster:True" : " Adjuster:False", firstLine), 1);
     }
 }
 
