@@ -29,6 +29,19 @@ TEST_F(Hud, TheTaskListClosesByItselfAfterATaskUnlessThePlayerHasClosedItFirst) 
     EXPECT_TRUE(hud().taskPanel->isShown());
 }
 
+TEST_F(Hud, APanelThatFinishesClosingAtTheLaptopLeavesThePlayerSeated) {
+    startAt(ObjectiveName::SitAtDesk);
+    face("Desk");
+    press("Tasks");
+    press("CloseTasks");
+    runFor(0.1s);
+    tap(*world().find("CloseTasks"));
+    tapAction();
+    runFor(1s);
+    EXPECT_TRUE(laptop().isDesktop);
+    EXPECT_FALSE(hasControls() || player().player->isShown());
+}
+
 TEST_F(Hud, ATaskDoneAtTheLaptopLeavesTheObjectiveStripAlone) {
     startAt(ObjectiveName::DownloadAndPrintDoument);
     perform();
