@@ -103,7 +103,7 @@ void ObjectiveManager::beginNextTask() {
 }
 
 void ObjectiveManager::CompleteCurrentObjective() {
-    levelNum = currentObjectiveIndex + 1;
+    const int finishedLevel = levelNum = currentObjectiveIndex + 1;
     logInfo("Level Complete : {}", levelNum);
     reportLevel(FirebaseManager::LevelStatus::LevelComplete, levelNum);
     TaskManager::instance->MarkObjectiveComplete(currentObjectiveIndex);
@@ -119,16 +119,16 @@ void ObjectiveManager::CompleteCurrentObjective() {
     loadObjective();
     logInfo("Starting First Objective: {}", nameOf(currentObjectiveType));
     TaskManager::instance->InstantiateSubTasks(currentObjective);
-    delayedCall(*this, 0.5f, &offerReward);
+    delayedCall(*this, 0.5f, [finishedLevel] { offerReward(finishedLevel); });
 }
 
-void ObjectiveManager::offerReward() {
+void ObjectiveManager::offerReward(int finishedLevel) {
     Quorvex& quorvex = *Quorvex::Instance();
     logInfo("Ad Timer : {}", quorvex.getadTimerInter());
     if (quorvex.canShowInterBecauseOfTimeCheck()) {
-        UIManager::instance->EnableObjectiveCompletePanel();
+        UIManager::instance->EnableObjectiveCompletePanel(finishedLevel);
     } else {
-        UIManager::instance->ClaimWithoutObjectiveCompletePanel();
+        UIManager::instance->ClaimWithoutObjectiveCompletePanel(finishedLevel);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/objectives/objectives.h"
 
 namespace od {
@@ -46,6 +48,7 @@ public:
 
     /// Sets up the current task: its text, marker, prompts, voice line and the turn towards it.
     /// For an objective's first task, this waits until the last one's reward has been claimed.
+    /// A task is set up once: a second call for it does nothing.
     void OperationsAfterObjectiveCmplete();
     /// Shows the marker of the list's first task of that type, and no other.
     void HandleTaskIndication(TaskType type);
@@ -64,12 +67,15 @@ private:
     void loadTask();
     void beginNextTask();
     void CompleteCurrentObjective();
-    static void offerReward();
+    /// `finishedLevel` is the number of the objective that has just ended.
+    static void offerReward(int finishedLevel);
     void prepareTask();
     void prepareObjective();
 
     bool playing_ = false;
     bool reportPending_ = false;
+    /// The objective and task indices of the task set up last.
+    std::pair<int, int> setUpTask_{-1, -1};
 };
 
 bool isCurrentTask(TaskType type);

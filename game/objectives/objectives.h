@@ -8,20 +8,13 @@
 
 namespace od {
 
+// The first kinds of objective and of task have the same names and values.
+#define OD_KINDS_OF_BOTH                                                                          \
+    EnterName, BiometricScan, SitAtDesk, LaptopLogin, DownloadDoc, PrintDoc, PickDoc, DeliverDoc, \
+        MakeCoffee, DrinkCoffee, ThrowCoffeeCup, ExploreOffice, SendDoc
+
 enum class ObjectiveName {
-    EnterName,
-    BiometricScan,
-    SitAtDesk,
-    LaptopLogin,
-    DownloadDoc,
-    PrintDoc,
-    PickDoc,
-    DeliverDoc,
-    MakeCoffee,
-    DrinkCoffee,
-    ThrowCoffeeCup,
-    ExploreOffice,
-    SendDoc,
+    OD_KINDS_OF_BOTH,
     ChargeYourPhone,
     DownloadAndPrintDoument,
     FixTheJamPrinter,
@@ -36,19 +29,7 @@ enum class ObjectiveName {
 };
 
 enum class TaskType {
-    EnterName,
-    BiometricScan,
-    SitAtDesk,
-    LaptopLogin,
-    DownloadDoc,
-    PrintDoc,
-    PickDoc,
-    DeliverDoc,
-    MakeCoffee,
-    DrinkCoffee,
-    ThrowCoffeeCup,
-    ExploreOffice,
-    SendDoc,
+    OD_KINDS_OF_BOTH,
     ChargePhone,
     OpenCabinet,
     PickCharger,
@@ -77,6 +58,8 @@ enum class TaskType {
     PickMessyTissuePaper,
     ThrowMessyTissuePaper,
 };
+
+#undef OD_KINDS_OF_BOTH
 
 std::string_view nameOf(ObjectiveName objective);
 std::string_view nameOf(TaskType task);

@@ -67,6 +67,10 @@ const Pointing* pointingFor(TaskType task) {
 } // namespace
 
 void ObjectiveManager::OperationsAfterObjectiveCmplete() {
+    // A task may have moved on behind the reward panel, and been set up there already.
+    const std::pair task{currentObjectiveIndex, currentTaskIndex};
+    if (std::exchange(setUpTask_, task) == task) return;
+
     UIManager::instance->UpdateObjectiveText(currentObjectiveText);
     HandleTaskIndication(currentTaskType);
     prepareTask();

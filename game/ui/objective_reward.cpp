@@ -7,10 +7,8 @@
 
 namespace od {
 
-void UIManager::EnableObjectiveCompletePanel() {
-    // The panel can offer only one reward, so an objective that ends behind it is paid at once.
-    if (isObjectiveCompletePanel) return ClaimWithoutObjectiveCompletePanel();
-
+void UIManager::EnableObjectiveCompletePanel(int finishedLevel) {
+    if (owe(finishedLevel)) return;
     playCue(&SoundController::ObjectiveCompleteSound);
     isObjectiveCompletePanel = true;
     objectiveCompleteText->setText(ObjectiveManager::instance->currentObjectiveText);
@@ -29,9 +27,16 @@ void UIManager::Claim2xButtonObjectiveCompletePanel() {
     if (closeRewardPanel()) startRoutine(claimByVideo());
 }
 
-void UIManager::ClaimWithoutObjectiveCompletePanel() {
+void UIManager::ClaimWithoutObjectiveCompletePanel(int finishedLevel) {
+    if (owe(finishedLevel)) return;
     MovingCash::instance->SpawnCoins(false);
     moveOn();
+}
+
+bool UIManager::owe(int finishedLevel) {
+    // The panel offers one reward at a time, and a doubled one is paid seconds after its claim.
+    owedRewards_.push_back(finishedLevel);
+    return owedRewards_.size() > 1;
 }
 
 bool UIManager::closeRewardPanel() {
@@ -43,7 +48,8 @@ bool UIManager::closeRewardPanel() {
 }
 
 void UIManager::payPlainReward() {
-    ClaimWithoutObjectiveCompletePanel();
+    MovingCash::instance->SpawnCoins(false);
+    moveOn();
     Delay(2, [this] {
         ScaleUpAnimation(objectivePanel);
         GamePlayController::instance->offerInterstitial("ObjectiveCompleteClaimButton");
@@ -69,12 +75,13 @@ Routine UIManager::claimByVideo() {
 }
 
 void UIManager::moveOn() {
+    const std::vector<int> owed = std::exchange(owedRewards_, {});
+    for (std::size_t i = 1; i < owed.size(); ++i) MovingCash::instance->SpawnCoins(false);
     ObjectiveManager::instance->OperationsAfterObjectiveCmplete();
-    ShowRateUSDialogue();
+    for (const int finishedLevel : owed) ShowRateUSDialogue(finishedLevel);
 }
 
-void UIManager::ShowRateUSDialogue() {
-    const int finishedLevel = ObjectiveManager::instance->levelNum - 1;
+void UIManager::ShowRateUSDialogue(int finishedLevel) {
     logInfo("Rate us level number : {}", finishedLevel);
     Quorvex::Instance()->ShowRateUsDialog(finishedLevel);
 }

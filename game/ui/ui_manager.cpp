@@ -21,19 +21,25 @@ bool UIManager::isStationViewOpen() {
 
 void UIManager::ScaleUpAnimation(Target target, bool isPlayerCotrol) {
     popPanelIn(target);
-    if (isPlayerCotrol) PanelEnabled();
+    if (isPlayerCotrol) PanelEnabled(target);
 }
 
 void UIManager::ScaleDownAnimation(Target target, bool isPlayerConrtol, float duration) {
-    popPanelOut(target, duration, isPlayerConrtol ? &PanelDisabled : nullptr);
+    popPanelOut(target, duration, isPlayerConrtol ? Action([this] { PanelDisabled(); }) : nullptr);
 }
 
-void UIManager::PanelEnabled() {
+void UIManager::PanelEnabled(Target panel) {
+    if (std::ranges::find(modalPanels_, panel) == modalPanels_.end()) modalPanels_.push_back(panel);
     if (PlayerController::instance) PlayerController::instance->DisablePlayerControls(false);
 }
 
 void UIManager::PanelDisabled() {
-    if (PlayerController::instance) PlayerController::instance->EnablePlayerControls();
+    // Panels close in any order, and the task list also closes by itself while it is not open.
+    std::erase_if(modalPanels_, [](Target panel) { return !panel || !panel->isActive(); });
+    if (!modalPanels_.empty() || !PlayerController::instance) return;
+    // A station or a cutscene that has taken the player gives the controls back itself.
+    PlayerController& controls = *PlayerController::instance;
+    if (controls.player->isActive()) controls.EnablePlayerControls();
 }
 
 void UIManager::closeAndShowObjective(Target panel) {

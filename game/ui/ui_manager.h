@@ -40,6 +40,8 @@ public:
     /// Whether the laptop or the printer has the player.
     static bool isStationViewOpen();
 
+    /// A modal panel takes the controls at once. Its pop-out gives them back as it ends, unless
+    /// another modal panel is still open, or a station or a cutscene has taken the player.
     void ScaleUpAnimation(Target target, bool isPlayerCotrol = false);
     void ScaleDownAnimation(Target target, bool isPlayerConrtol = false, float duration = 0.3f);
 
@@ -71,28 +73,40 @@ public:
     void ShowLoginUI() {}
     void DownloadPDF() {}
 
-    // Whichever way it goes, a finished objective pays once and the next task is set up once.
-    void EnableObjectiveCompletePanel();
+    // Whichever way it goes, a finished objective pays once and asks for a review once, in the
+    // order in which they ended, and the next task is set up once. `finishedLevel` is the
+    // number of the objective that has ended; a reward that ends behind one being claimed waits
+    // for it, and is paid plainly after it.
+    void EnableObjectiveCompletePanel(int finishedLevel);
     void ClaimButtonObjectiveCompletePanel();
     void Claim2xButtonObjectiveCompletePanel();
-    void ClaimWithoutObjectiveCompletePanel();
+    void ClaimWithoutObjectiveCompletePanel(int finishedLevel);
 
 private:
     static constexpr bool kModal = true;
     static constexpr float kAtOnce = 0.01f;
 
     void onCreate() override;
-    static void PanelEnabled();
-    static void PanelDisabled();
+    void PanelEnabled(Target panel);
+    void PanelDisabled();
     void closeAndShowObjective(Target panel);
 
+    /// Notes a reward as owed; true if it must wait behind one that is being claimed.
+    bool owe(int finishedLevel);
     /// False if the reward has been claimed already.
     bool closeRewardPanel();
     void payPlainReward();
     void payDoubleReward();
     Routine claimByVideo();
-    static void moveOn();
-    static void ShowRateUSDialogue();
+    /// After the first owed reward has been paid: pays the others, sets up the task and asks for
+    /// the reviews.
+    void moveOn();
+    static void ShowRateUSDialogue(int finishedLevel);
+
+    /// The panels that have taken the controls; those since hidden no longer hold them.
+    std::vector<Target> modalPanels_;
+    /// The numbers of the objectives whose reward is being claimed or waits, oldest first.
+    std::vector<int> owedRewards_;
 };
 
 /// The HUD's pop-in and pop-out, for what is not modal.

@@ -48,6 +48,14 @@ void enableCollectionIfConfigured() {
     Quorvex::log("Firebase Analytics are Enabled for All Media Sources.");
 }
 
+/// The adjuster's switch. The "Configs" record has just set it, and it says so also when the run
+/// has no adjuster.
+bool isQualityAdjusterEnabled(const QualityAdjuster* adjuster) {
+    if (adjuster) return adjuster->EnableQualityAdjuster;
+    const AdType* config = placements().config();
+    return config && config->EnableQualityAdjuster;
+}
+
 void logAppliedSettings() {
     const Quorvex& facade = quorvex();
     const GooglePlayReviewManager& review = *GooglePlayReviewManager::Instance();
@@ -77,7 +85,7 @@ void logAppliedSettings() {
     add(" PreloadOA:", openAds.preLoadOpenAd);
     add(" InterOnResume:", openAds.ShowInterestitialOnResume);
     add(" OAMaxWaitTime:", facade.maxWaitToShowOpenAd);
-    add(" Adjuster:", adjuster && adjuster->EnableQualityAdjuster);
+    add(" Adjuster:", isQualityAdjusterEnabled(adjuster));
     add(" AdjusterKeepCheckinfg:", adjuster && adjuster->KeepCheckingQuality);
     add(" ChangeResolution:", adjuster && adjuster->ChangeResolution);
     add(" DisableSDK:", firebase().DisableSDKOnLowMemory);
@@ -102,8 +110,10 @@ void useSampleUnits(Quorvex& facade) {
 
 void startQualityAdjuster() try {
     const auto adjuster = QualityAdjuster::Instance();
+    if (!isQualityAdjusterEnabled(adjuster.get())) {
+        return Quorvex::log("Quality Adjuster is Disabled.");
+    }
     if (!adjuster) return Quorvex::log("Quality Adjuster Instance is Null.");
-    if (!adjuster->EnableQualityAdjuster) return Quorvex::log("Quality Adjuster is Disabled.");
     adjuster->AdjustQualitySettings("FirebaseManager");
     Quorvex::log("Quality Adjuster has Started.");
 } catch (const std::exception& error) {

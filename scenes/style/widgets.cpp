@@ -41,7 +41,8 @@ SettingsSwitches::Icons addSwitchRow(SettingsSwitches& owner, float y, const std
 
     SceneObject& toggle =
         addArea(row, name + "Switch", alignedTo(anchor::kRight, {-20, 0}, {196, 96}));
-    toggle.add<Button>().onClick.add(owner, [flip] { (*SoundController::instance.*flip)(); });
+    // A game without its sound controller is silent, and its switches do nothing.
+    toggle.add<Button>().onClick.add(owner, [flip] { playCue(flip); });
     return {addSwitchState(toggle, true), addSwitchState(toggle, false)};
 }
 

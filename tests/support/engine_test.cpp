@@ -43,10 +43,12 @@ bool EngineTest::runUntil(const std::function<bool()>& condition, Duration limit
     return true;
 }
 
-int EngineTest::logged(std::string_view text) const {
+int EngineTest::logged(std::string_view text, std::size_t fromLine) const {
     const std::scoped_lock lock(linesMutex_);
-    return static_cast<int>(std::ranges::count_if(
-        lines_, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    const auto first = lines_.begin() + std::ptrdiff_t(std::min(fromLine, lines_.size()));
+    return static_cast<int>(std::count_if(first, lines_.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
 }
 
 } // namespace od

@@ -39,8 +39,8 @@ protected:
 
     /// Every line logged in this test, at any level.
     const std::vector<std::string>& logLines() const { return lines_; }
-    /// How many of them contain `text`.
-    int logged(std::string_view text) const;
+    /// How many of them contain `text`, from the line numbered `fromLine` on.
+    int logged(std::string_view text, std::size_t fromLine = 0) const;
     /// The errors logged since the last call.
     std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
 

@@ -111,6 +111,22 @@ TEST_F(Watering, AHoldGoesOnWhileThePlayerLooksAwayAndRepeatingItSkipsNoPlant) {
     EXPECT_TRUE(soil(1).isLive());
 }
 
+TEST_F(Watering, ASecondFingerOnTheButtonNeitherRestartsNorRepeatsTheHold) {
+    const Vec2 button = Ui::centreOf(player().holdButton->object());
+    pointer(Phase::Down, button);
+    runFor(1s);
+    pointer(Phase::Down, button, 1);
+    runFor(0.5s);
+    EXPECT_NEAR(ObjectiveRaycaster::instance->holdFillImage->fillAmount, 0.25, 0.03);
+    EXPECT_NEAR(soil(0).color.a, 0.25, 0.03);
+    runFor(1.5s);
+    pointer(Phase::Up, button, 1);
+    pointer(Phase::Up, button);
+    runFor(2s);
+    EXPECT_EQ(currentTask(), TaskType::WaterPlant2);
+    EXPECT_EQ(audio().timesPlayed("Success"), 1);
+}
+
 TEST_F(Watering, TheLastPlantPutsTheCanAwayAheadOfItsReport) {
     for (int plant = 0; plant < 3; ++plant) perform();
     EXPECT_TRUE(items().handWateringCan->isShown());

@@ -4,6 +4,7 @@
 
 #include "game/interaction/interactions.h"
 #include "game/player/zelko_cam.h"
+#include "platform/audio/audio.h"
 #include "platform/scene/scene_loader.h"
 #include "tests/game/office_test.h"
 
@@ -129,6 +130,30 @@ TEST_F(Day, EachErrandTurnsTheViewToItsObjectAndMarksItAlone) {
         EXPECT_LT(angleTo(target(tag)), 5) << nameOf(task);
         EXPECT_THAT(shownMarkers(), ElementsAre("Marker " + tag)) << nameOf(task);
     }
+}
+
+TEST_F(Day, EachTaskThatHasAVoiceLineIsAskedForInItOnce) {
+    using enum TaskType;
+    const std::vector<std::pair<TaskType, std::string>> expected{
+        {LaptopLogin, "Workstation"},         {DownloadDoc, "CheckYourMail"},
+        {PickDoc, "CollectDocument"},         {MakeCoffee, "ThankyouForDocument"},
+        {OpenCabinet, "BatteryLowVo"},        {DownloadDoc, "CheckYourMail"},
+        {FixThePrinter, "FixPrinterVo"},      {PickDoc, "CollectDocument"},
+        {PickWateringCan, "PlantsAreDeadVo"}, {GoToCafetria, "BreakTimeVo"},
+        {FindTheFile, "FindMeTheFileVo"},     {DeliverFileToManager, "CorretFileVo"},
+        {PickMessyCoffeeCup, "DeskMessyVo"},
+    };
+    std::set<std::string> voices;
+    for (const auto& [task, voice] : expected) voices.insert(voice);
+
+    startAt(ObjectiveName::BiometricScan);
+    std::vector<std::pair<TaskType, std::string>> heard;
+    audio().voiceStarted.add(tester, [&](const Voice& started) {
+        if (voices.contains(started.clip->name))
+            heard.emplace_back(currentTask(), started.clip->name);
+    });
+    for (; currentTask() != ExploreOffice; runFor(1s)) objectives().CompleteCurrentTask();
+    EXPECT_EQ(heard, expected);
 }
 
 TEST_F(Day, AfterTheLastObjectiveNothingIsPaidAndThingsAreOnlyOutlined) {

@@ -38,6 +38,13 @@ TEST_F(NameCard, ABlankNameGetsAWarningForTwoSecondsAndAnotherTry) {
     EXPECT_TRUE(hasControls());
 }
 
+TEST_F(NameCard, TheVoiceAsksForTheNameASecondAfterThePanelOpens) {
+    runFor(0.3s);
+    EXPECT_EQ(audio().timesPlayed("FillYourName"), 0);
+    runFor(0.2s);
+    EXPECT_EQ(audio().timesPlayed("FillYourName"), 1);
+}
+
 TEST_F(NameCard, SavingTwiceReportsOnceAndTheNameIsNeverMarkup) {
     const std::string name = "<color=#FF0000>Al";
     type(name);

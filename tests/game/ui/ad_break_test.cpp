@@ -39,6 +39,17 @@ TEST_F(AdBreak, TheFirstCheckThatFindsItDueCountsDownToAnAdAndThenChecksAgain) {
     EXPECT_TRUE(runUntil(&countingDown, 2s));
 }
 
+TEST_F(AdBreak, TheWaitForTheAdKeepsRealTimeWhileTheGameIsSlowed) {
+    startWithBreakAfter(0);
+    clocks().setTimeScale(0.1f);
+    ASSERT_TRUE(runUntil(&countingDown, 300s));
+    runFor(4.8s);
+    EXPECT_NE(quorvex().Inter_subPlaceholder, "Ad_Break");
+    runFor(0.4s);
+    EXPECT_EQ(quorvex().Inter_subPlaceholder, "Ad_Break");
+    EXPECT_EQ(handler().countdownText->text(), "5");
+}
+
 TEST_F(AdBreak, ItWaitsForTheCheckAfterTheRewardPanelHasClosed) {
     startWithBreakAfter(0);
     objectives().CompleteCurrentTask();

@@ -1,3 +1,4 @@
+#include "game/audio/sound_controller.h"
 #include "game/ui/text_blinker.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/elements.h"
@@ -26,6 +27,90 @@ TEST_F(Hud, TheTaskListClosesByItselfAfterATaskUnlessThePlayerHasClosedItFirst) 
     press("Tasks");
     runFor(3s);
     EXPECT_TRUE(hud().taskPanel->isShown());
+}
+
+TEST_F(Hud, APanelThatFinishesClosingAtTheLaptopLeavesThePlayerSeated) {
+    startAt(ObjectiveName::SitAtDesk);
+    face("Desk");
+    press("Tasks");
+    press("CloseTasks");
+    runFor(0.1s);
+    tap(*world().find("CloseTasks"));
+    tapAction();
+    runFor(1s);
+    EXPECT_TRUE(laptop().isDesktop);
+    EXPECT_FALSE(hasControls() || player().player->isShown());
+}
+
+TEST_F(Hud, ATaskDoneAtTheLaptopLeavesTheObjectiveStripAlone) {
+    startAt(ObjectiveName::DownloadAndPrintDoument);
+    perform();
+    press("MailInIcons");
+    press("Download");
+    runFor(1s);
+    float smallest = 1;
+    for (int frame = 0; frame < 150; ++frame) {
+        smallest = std::min(smallest, hud().objectivePanel->localScale().x);
+        runFrames();
+    }
+    EXPECT_EQ(currentTask(), TaskType::SendDoc);
+    EXPECT_EQ(smallest, 1);
+}
+
+TEST_F(Hud, LeavingTheWelcomeTypesTheTaskOnlyAtTheStartOfTheDay) {
+    for (const auto& [index, typed] : {std::pair{0, true}, {1, true}, {2, false}}) {
+        relaunch();
+        launch();
+        enterOffice();
+        runFor(1s);
+        objectives().currentObjectiveIndex = index;
+        press("WelcomeContinue");
+        runFor(1.5s);
+        EXPECT_EQ(hud().objectiveText->text() == "Fill in your ID card at the desk", typed)
+            << index;
+    }
+}
+
+TEST_F(Hud, TheTaskListClosingByItselfLeavesTheControlsWithAnotherPanel) {
+    const struct {
+        const char* panel;
+        ObjectiveName objective;
+        int tasks;
+        const char* open;
+        const char* close;
+        bool ads = false;
+    } cases[] = {
+        {"reward", ObjectiveName::MakeAndDeliverCoffe, 3, nullptr, "Claim", true},
+        {"settings", ObjectiveName::ChargeYourPhone, 1, "Settings", "CloseSettings"},
+    };
+    for (const auto& other : cases) {
+        SCOPED_TRACE(other.panel);
+        relaunch();
+        startAt(other.objective);
+        if (other.ads) allowAds();
+        for (int i = 0; i < other.tasks; ++i) perform();
+        if (other.open) press(other.open);
+        runFor(3s);
+        EXPECT_FALSE(hasControls());
+        press(other.close);
+        runFor(0.5s);
+        EXPECT_TRUE(hasControls());
+    }
+}
+
+TEST_F(Hud, WithoutASoundControllerTheSettingsSwitchesAreOnlySilent) {
+    prefs().setInt("WelcomePanelFirstTime", 1);
+    launch();
+    SoundController::instance->object().destroy();
+    enterOffice();
+    press("StartDay");
+    press("Settings");
+    for (const char* name : {"SoundSwitch", "MusicSwitch", "VibrationSwitch"})
+        press(hud().settingsPanel->descendant(name));
+    press("CloseSettings");
+    runFor(0.5s);
+    EXPECT_TRUE(hasControls());
+    EXPECT_FALSE(prefs().has("Music"));
 }
 
 TEST_F(Hud, LeavingAPanelOrAStationAsksForAnAdWhenAdsAreOn) {

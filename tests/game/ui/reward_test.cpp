@@ -1,9 +1,13 @@
 #include "platform/core/assets.h"
+#include "platform/core/screen.h"
 #include "platform/standins/journal.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/game/office_test.h"
 
 namespace od {
 namespace {
+
+using ::testing::ElementsAre;
 
 class Reward : public OfficeTest {
 protected:
@@ -21,6 +25,30 @@ protected:
         Json config = Json::parse(readAsset("AdsConfig.json"));
         config.merge_patch(Json::parse(patch));
         services.remote.values["AdsConfig"] = config.dump();
+    }
+
+    /// The numbers passed to the review gate since the `first` line of the log, in order.
+    std::vector<int> reviewAsks(std::size_t first = 0) const {
+        constexpr std::string_view kAsk = "Rate us level number : ";
+        std::vector<int> numbers;
+        const std::vector<std::string>& lines = logLines();
+        for (std::size_t i = first; i < lines.size(); ++i) {
+            if (const auto at = lines[i].find(kAsk); at != std::string::npos)
+                numbers.push_back(std::stoi(lines[i].substr(at + kAsk.size())));
+        }
+        return numbers;
+    }
+
+    /// Where the rectangle ad is drawn, as a share of the screen; none while it is not.
+    static std::optional<Vec2> rectangleAt() {
+        constexpr float kTallerThanABanner = 150;
+        for (const auto& view : world().objects()) {
+            if (view->name != "BannerView" || !view->isShown()) continue;
+            const SceneObject& ad = view->descendant("Banner");
+            if (ad.get<UiRect>()->size().y > kTallerThanABanner)
+                return Ui::centreOf(ad) / Vec2(screen().size);
+        }
+        return std::nullopt;
     }
 
     /// Lets time pass, closing any interstitial.
@@ -61,6 +89,26 @@ TEST_F(Reward, AWatchedVideoPaysDoubleAndTheTaskFollowsTwoSecondsLater) {
     EXPECT_EQ(cash(), 200);
     EXPECT_EQ(setUps(), 1);
     EXPECT_TRUE(hasControls() && hud().objectivePanel->isShown());
+}
+
+TEST_F(Reward, TheRectangleStandsBesideEachPanelUntilItsClaim) {
+    earnReward();
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled ? "double" : "plain");
+        ASSERT_TRUE(rectangleAt());
+        EXPECT_LT(rectangleAt()->x, 0.3f);
+        EXPECT_NEAR(rectangleAt()->y, 0.5f, 0.05f);
+        press(doubled ? "ClaimDouble" : "Claim");
+        EXPECT_FALSE(rectangleAt());
+        if (doubled) press("AdClose");
+        playOn(3s);
+        EXPECT_FALSE(rectangleAt());
+        if (!doubled) {
+            perform();
+            perform();
+            runFor(1s);
+        }
+    }
 }
 
 TEST_F(Reward, AVideoThatDoesNotPayFallsBackToThePlainClaim) {
@@ -111,20 +159,45 @@ TEST_F(Reward, AVideoThatDoesNotPayFallsBackToThePlainClaim) {
     }
 }
 
-TEST_F(Reward, AnObjectiveThatEndsBehindTheOpenPanelIsPaidToo) {
-    startAt(ObjectiveName::PrintDoc);
-    face("Printer");
-    tapAction();
-    press("CheckDocument");
-    press("Print");
+TEST_F(Reward, AnObjectiveThatEndsBehindTheOpenPanelIsPaidAndReviewedAfterIt) {
+    const struct {
+        const char* name;
+        Action claim;
+        int cash;
+    } claims[] = {{"plain", [&] { press("Claim"); }, 250},
+                  {"double", [&] { press("ClaimDouble"), press("AdClose"); }, 300}};
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.name);
+        relaunch();
+        const std::size_t firstLine = logLines().size();
+        startAt(ObjectiveName::PrintDoc);
+        face("Printer");
+        tapAction();
+        press("CheckDocument");
+        press("Print");
+        allowAds();
+        waitFor("the page", [] { return currentTask() == TaskType::PickDoc; });
+        perform();
+        runFor(1s);
+        claim.claim();
+        playOn(5s);
+        EXPECT_EQ(cash(), claim.cash);
+        EXPECT_THAT(reviewAsks(firstLine), ElementsAre(6, 7, 8));
+        EXPECT_EQ(logged("Current Task Type : DeliverDoc", firstLine), 1);
+        EXPECT_TRUE(hasControls());
+    }
+}
+
+TEST_F(Reward, ATaskDoneWhileTheDoubledRewardLandsIsSetUpOnce) {
+    startAt(ObjectiveName::BiometricScan);
     allowAds();
-    waitFor("the page", [] { return currentTask() == TaskType::PickDoc; });
+    skipTo(ObjectiveName::ChargeYourPhone);
+    press("ClaimDouble");
+    press("AdClose");
     perform();
-    runFor(1s);
-    press("Claim");
-    playOn(3s);
-    EXPECT_EQ(cash(), 250);
-    EXPECT_TRUE(hasControls());
+    runFor(3s);
+    EXPECT_EQ(cash(), 200);
+    EXPECT_EQ(logged("Current Task Type : PickCharger"), 1);
 }
 
 TEST_F(Reward, AClaimAtTheLaptopLeavesThePlayerSeated) {

@@ -2,6 +2,7 @@
 
 #include "monetization/core/no_internet_dialog.h"
 #include "monetization/remote_config/firebase_manager.h"
+#include "monetization/services/quality_adjuster.h"
 #include "platform/core/application.h"
 #include "platform/storage/prefs.h"
 #include "tests/monetization/layer_test.h"
@@ -204,6 +205,31 @@ TEST_F(StartUp, TheOfflineDialogSlowsTheGameUntilARetryRestartsTheNetworksOnce) 
     leaveFor(31s);
     press("AdClose");
     EXPECT_THAT(book.events("ad_impression"), SizeIs(1));
+}
+
+TEST_F(StartUp, TheQualityAdjusterStartsOnlyWhenSwitchedOnAndThere) {
+    const struct {
+        bool enabled;
+        bool present;
+        const char* said;
+    } cases[] = {{true, true, "Quality Adjuster has Started."},
+                 {false, true, "Quality Adjuster is Disabled."},
+                 {true, false, "Quality Adjuster Instance is Null."},
+                 {false, false, "Quality Adjuster is Disabled."}};
+    for (const auto& [enabled, present, said] : cases) {
+        SCOPED_TRACE(said);
+        const std::size_t firstLine = logLines().size();
+        launch(fmt::format(R"({{"Configs": {{"Config": {{"EnableQualityAdjuster": {}}}}}}})",
+                           enabled));
+        if (!present) QualityAdjuster::Instance()->object().destroy();
+        ASSERT_TRUE(runUntil([this] { return onMenu(); }));
+        for (const char* outcome :
+             {"Quality Adjuster has Started.", "Quality Adjuster is Disabled.",
+              "Quality Adjuster Instance is Null."}) {
+            EXPECT_EQ(logged(outcome, firstLine), outcome == std::string_view(said)) << outcome;
+        }
+        EXPECT_EQ(logged(enabled ? " Adjuster:True" : " Adjuster:False", firstLine), 1);
+    }
 }
 
 } // namespace
