@@ -42,7 +42,7 @@ std::uint64_t parseSeed(const std::string& text) {
 /// Makes the folder if need be, and tries a file in it, so that a run does not end for want of
 /// somewhere to put its first picture.
 std::filesystem::path writableFolder(const std::string& text) {
-    const std::filesystem::path folder(text);
+    std::filesystem::path folder(text);
     const std::filesystem::path probe = folder / ".playtest-probe";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
