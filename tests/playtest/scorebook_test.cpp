@@ -41,6 +41,10 @@ struct Recording {
     int doubled = 0;
 };
 
+void PrintTo(const Recording& recording, std::ostream* out) {
+    *out << recording.name;
+}
+
 const std::array kRecordings{
     Recording{"AFairDay",
               joined({dayWith(600),
@@ -70,6 +74,7 @@ const std::array kRecordings{
     Recording{"PlayAtTheCap",
               joined({dayWith(kMost),
                       ended(1),
+                      {VideoRequested{}, VideoWatched{}},
                       paid(kMost),
                       {ReviewAsked{1}, CanBought{}},
                       {Cash{kMost - 500}},
@@ -77,7 +82,8 @@ const std::array kRecordings{
                       paid(kMost - 450),
                       {ReviewAsked{2}},
                       {DaySettled{}}}),
-              {}},
+              {},
+              1},
     Recording{"TheReviewAskedOutOfOrder",
               joined({dayWith(100),
                       ended(7),

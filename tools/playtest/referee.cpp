@@ -147,7 +147,9 @@ void Referee::beginDay() {
     book_.note(seen::DayBegan{.cash = cash.currentCash,
                               .reward = cash.levelCash,
                               .canPrice = DesktopController::kWateringCanPrice});
-    shopBuyButton()->onClick.add(listening_, [this] { book_.note(seen::CanBought{}); });
+    if (const Handle<Button> buy = shopBuyButton()) {
+        buy->onClick.add(listening_, [this] { book_.note(seen::CanBought{}); });
+    }
     // Whatever was asked before the day began belongs to no day.
     const std::scoped_lock lock(heardMutex_);
     reviewsHeard_.clear();
