@@ -157,6 +157,7 @@ void Referee::beginDay() {
 
 void Referee::noteTry() {
     const ObjectiveManager& now = *day_.objectives;
+    if (day_.objectiveIndex >= std::ssize(now.allObjectives)) return;
     const auto& subtasks = now.allObjectives.at(day_.objectiveIndex).subtasks;
     if (isDoing(subtasks.at(day_.taskIndex).taskType)) book_.note(seen::TaskTried{});
 }
