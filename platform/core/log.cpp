@@ -61,4 +61,12 @@ LogRedirect::~LogRedirect() {
     logSink = std::move(previous_);
 }
 
+void LogRedirect::passOn(LogLevel level, std::string_view line) const {
+    if (previous_) {
+        previous_(level, line);
+    } else {
+        printLog(level, line);
+    }
+}
+
 } // namespace od

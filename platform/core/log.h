@@ -50,6 +50,9 @@ public:
     LogRedirect& operator=(const LogRedirect&) = delete;
     ~LogRedirect();
 
+    /// Writes the line where it would have gone without this redirect. For use by the sink.
+    void passOn(LogLevel level, std::string_view line) const;
+
 private:
     Sink previous_;
 };

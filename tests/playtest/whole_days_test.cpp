@@ -35,7 +35,8 @@ ServicesSettings withAdSettings(const char* changes, const char* services = "{}"
 }
 
 /// The whole game, played by the robot. Its referee logs an error, and so fails the test, for any
-/// task that is skipped and any objective that is not paid exactly once.
+/// fault that it sees: a task that ends by itself, cash that its rewards and purchases do not
+/// explain, a review asked out of turn.
 class WholeDays : public WithInput<> {
 protected:
     void launch(const PlayStyle& style = {}, const ServicesSettings& services = {}) {

@@ -1,57 +1,63 @@
 #pragma once
 
+#include <mutex>
+
 #include "game/objectives/objective_manager.h"
+#include "platform/core/log.h"
+#include "tools/playtest/scorebook.h"
 
 namespace od {
 
-struct Score {
-    int days = 0;
-    int objectives = 0;
-    int tasks = 0;
-    /// Rewards that were paid double, in the days that were finished.
-    int doubled = 0;
-    int coins = 0;
-};
-
-/// Keeps the score from what it sees after each frame. It logs an error for a task that ends
-/// without the player's doing, an objective that is not paid exactly once, and a second purchase.
+/// Watches the game after each frame, tells its scorebook what happened, and logs an error for
+/// each fault that the scorebook finds. It only looks: it touches nothing in the game.
 class Referee {
 public:
+    Referee();
+    Referee(const Referee&) = delete;
+    Referee& operator=(const Referee&) = delete;
+
     void watch();
 
-    const Score& score() const { return score_; }
+    const Score& score() const { return book_.score(); }
     /// Whether the day-end panel is up and the day's last reward has had time to land.
     bool isDaySettled() const { return day_.settled; }
     /// Wall seconds since a task ended or a day began.
     double secondsWithoutProgress() const;
 
 private:
+    /// The coins of the rewards that set off in one frame.
+    struct Flight {
+        std::vector<Handle<SceneObject>> coins;
+        bool landed = false;
+    };
     struct Day {
         Handle<ObjectiveManager> objectives;
         int objectiveIndex = 0;
         int taskIndex = 0;
-        bool taskAttempted = false;
-        int finishedObjectives = 0;
-        /// Two rewards can land in one frame, so they are counted by the coins that set off.
-        std::vector<Handle<SceneObject>> coinsInFlight;
-        int coinsLaunched = 0;
-        int earned = 0;
-        int videos = 0;
+        std::vector<Flight> flights;
         bool videoOutstanding = false;
-        int purchases = 0;
+        Handle<SceneObject> adWatched;
         float secondsOver = 0;
         bool settled = false;
     };
 
     void beginDay();
+    void noteTry();
     void followTasks();
-    void followRewards();
-    void followCash();
+    void followCoins();
+    void followVideos();
+    void followReviews();
     void settleDay();
+    void overhear(std::string_view line);
 
-    Score score_;
+    Scorebook book_;
     Day day_;
     double progressAt_ = 0;
+    /// Owns the listener on the shop's buy button.
+    Tracked listening_;
+    std::mutex heardMutex_; ///< Lines are logged from any thread.
+    std::vector<int> reviewsHeard_;
+    LogRedirect hearing_;
 };
 
 } // namespace od

@@ -68,7 +68,14 @@ int main(int argc, char** argv) try {
         od::printLog(level, line);
     });
     nlohmann::ordered_json report;
-    const bool finished = od::play(options, report);
+    bool finished = false;
+    try {
+        finished = od::play(options, report);
+    } catch (const std::exception& error) {
+        // A game that cannot start still owes the scripts its closing line.
+        od::logError(error.what());
+        report = {{"finished", false}, {"reason", error.what()}};
+    }
     report["errors"] = errors;
     fmt::print("{}\n", report.dump());
     return finished && errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

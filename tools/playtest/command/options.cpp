@@ -1,5 +1,8 @@
 #include "tools/playtest/command/options.h"
 
+#include <cerrno>
+#include <charconv>
+#include <fstream>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -24,6 +27,35 @@ UtcTime parseLocalTime(const std::string& text) {
            std::chrono::seconds(fields.tm_sec);
 }
 
+std::uint64_t parseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (error != std::errc{} || stop != end) {
+        throw CLI::ValidationError("--seed",
+                                   fmt::format("\"{}\" is not a whole number from 0 to {}", text,
+                                               std::numeric_limits<std::uint64_t>::max()));
+    }
+    return seed;
+}
+
+/// Makes the folder if need be, and tries a file in it, so that a run does not end for want of
+/// somewhere to put its first picture.
+std::filesystem::path writableFolder(const std::string& text) {
+    std::filesystem::path folder(text);
+    const std::filesystem::path probe = folder / ".playtest-probe";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && !std::ofstream(probe)) error.assign(errno, std::generic_category());
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    if (error) {
+        throw CLI::ValidationError(
+            "--screenshots", fmt::format("\"{}\" cannot be written: {}", text, error.message()));
+    }
+    return folder;
+}
+
 } // namespace
 
 PlaytestOptions::PlaytestOptions()
@@ -44,12 +76,20 @@ PlaytestOptions::PlaytestOptions()
         .add_option_function<std::string>("--claim", takeClaim, "How rewards are claimed (plain)")
         ->check(CLI::IsMember(kClaims));
     parser.add_flag("--chaos", style.chaos, "Play impatiently");
-    parser.add_option("--seed", style.seed, "Of the game and of the player (1)");
+    parser
+        .add_option_function<std::string>(
+            "--seed", [this](const std::string& text) { style.seed = parseSeed(text); },
+            "Of the game and of the player (1)")
+        ->type_name("N");
     parser.add_option("--fps", framesPerSecond, "Frames in a simulated second (60)")
         ->check(CLI::Range(10, 1000));
     parser.add_option_function<std::string>(
         "--local-time", takeTime, fmt::format("The clock at launch ({})", kDefaultLocalTime));
-    parser.add_option("--screenshots", screenshots, "Save each screen, panel and task there")
+    parser
+        .add_option_function<std::string>(
+            "--screenshots",
+            [this](const std::string& folder) { screenshots = writableFolder(folder); },
+            "Save each screen, panel and task there")
         ->type_name("DIR");
     parser.add_flag("--benchmark", benchmark, "Draw every frame off screen, and time it");
 }
