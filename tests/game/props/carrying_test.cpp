@@ -141,6 +141,21 @@ TEST_F(Carrying, TheOpenDoorLeavesTheChargerInSightOfWhoeverOpenedIt) {
     }
 }
 
+TEST_F(Carrying, TheBatteryOverThePhoneFacesThePlayerWhoPluggedItIn) {
+    startAt(ObjectiveName::ChargeYourPhone);
+    perform();
+    perform();
+    face("WallSocket");
+    tapAction();
+    const SceneObject& gauge = *items().mobileChargingAnimation->find("Gauge");
+    const SceneObject& eyes = player().zelko_Cam->object();
+    waitFor("the battery", [&] { return gauge.isShown(); });
+    for (int step = 0; step < 4; ++step) {
+        runFor(0.5s);
+        EXPECT_LT(angleBetween(gauge.forward(), gauge.position() - eyes.position()), 1) << step;
+    }
+}
+
 TEST_F(Carrying, AThingHandledOutOfTurnCompletesNothing) {
     startAt(ObjectiveName::MakeCoffee);
     items().desktopCollider->setEnabled(false);
