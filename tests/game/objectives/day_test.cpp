@@ -61,7 +61,13 @@ TEST_F(Day, TheFirstBeginsWithAWelcomeThatHoldsThePlayerUntilItIsRead) {
     EXPECT_EQ(hud().cashText->text(), "100");
     EXPECT_THAT(levelReports(), ElementsAre("LevelStart:Classic:1: NotApplicable"));
 
-    runFor(5s);
+    // Nothing of the objective shows before the welcome, which comes half a second later.
+    for (int frame = 0; frame < 30; ++frame) {
+        const SceneObject& strip = *hud().objectivePanel;
+        ASSERT_FALSE(strip.isShown() && strip.localScale().x > 0) << "frame " << frame;
+        runFrames();
+    }
+    runFor(4.4s);
     EXPECT_LT(angleTo(*objectives().reception), 2);
     EXPECT_FALSE(hasControls());
     EXPECT_FALSE(hud().continueButton->isShown());
