@@ -51,6 +51,7 @@ std::vector<Room> roomsWithDoors() {
         {"room.Cafeteria", "at.CafeteriaEntrance"},
     }};
     std::vector<Room> rooms;
+    rooms.reserve(kRooms.size());
     for (const auto& [area, door] : kRooms) rooms.emplace_back(area, door);
     return rooms;
 }

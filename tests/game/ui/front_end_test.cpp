@@ -109,7 +109,7 @@ TEST_F(FrontEnd, EachControlOfTheMenuStaysOnItsPanelOnAScreenOfAnyShape) {
         });
     };
 
-    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {960, 720}, {720, 1280}, {720, 1680}}) {
+    for (const glm::ivec2& size : {glm::ivec2(1280, 720), {960, 720}, {720, 1280}, {720, 1680}}) {
         screen().size = size;
         runFrames();
         for (const Handle<SceneObject> control :
