@@ -135,6 +135,63 @@ private:
     std::shared_ptr<const std::vector<Room>> rooms_;
 };
 
+/// Stands in for something in a room that the view turns to when a task is set up. While its
+/// room's walls stand between, it waits at the next door on the way, where the marker points, so
+/// that the view never turns to face a wall.
+class WayPost : public Component {
+public:
+    WayPost(SceneObject& thing, SceneObject& eyes, std::shared_ptr<const std::vector<Room>> rooms)
+        : thing_(thing), eyes_(eyes), rooms_(std::move(rooms)) {}
+
+private:
+    void onLateUpdate() override {
+        const Vec3 eyes = eyes_->position();
+        const auto way = waypoint(*rooms_, projectOnPlane(eyes, kUp), thing_->position());
+        object().setPosition(way ? *way + kUp * eyes.y : thing_->position());
+    }
+
+    Handle<SceneObject> thing_;
+    Handle<SceneObject> eyes_;
+    std::shared_ptr<const std::vector<Room>> rooms_;
+};
+
+/// Puts a way post in the place of each thing in a room that the view turns to.
+void addWayPosts(Stage& stage, const std::shared_ptr<const std::vector<Room>>& rooms) {
+    using At = ObjectiveManager;
+    constexpr std::array kTurnedTo{&At::desktop,
+                                   &At::printer,
+                                   &At::document,
+                                   &At::managerDesk,
+                                   &At::coffeeMachine,
+                                   &At::cabinet,
+                                   &At::charger,
+                                   &At::wallSocket,
+                                   &At::wrenchTool,
+                                   &At::deliveryCoffeeCup,
+                                   &At::wateringCan,
+                                   &At::plant0,
+                                   &At::plant1,
+                                   &At::plant2,
+                                   &At::plant3,
+                                   &At::cafeIndicator,
+                                   &At::lunch,
+                                   &At::shelf,
+                                   &At::messyCoffeeCup,
+                                   &At::messyTissuePaper,
+                                   &At::messyWaterBottle,
+                                   &At::dustbin,
+                                   &At::reception};
+    for (const auto field : kTurnedTo) {
+        Handle<SceneObject>& thing = stage.managers.objectives.*field;
+        const bool inRoom = std::ranges::any_of(
+            *rooms, [&](const Room& room) { return room.holds(thing->position()); });
+        if (!inRoom) continue;
+        SceneObject& post = createObject(fmt::format("WayTo {}", thing->name));
+        post.add<WayPost>(*thing, stage.player.eyes, rooms);
+        thing = post;
+    }
+}
+
 /// It is hidden with the player, and as part of the view model it shows through walls.
 SceneObject& addMarker(const Stage& stage, const std::string& tag, const Stage::Goal& goal,
                        std::shared_ptr<const std::vector<Room>> rooms) {
@@ -164,6 +221,7 @@ void addMarkers(Stage& stage) {
     const auto rooms = std::make_shared<const std::vector<Room>>(roomsWithDoors());
     std::map<std::string_view, Handle<SceneObject>> markers;
     for (const auto& [tag, goal] : stage.goals) markers[tag] = addMarker(stage, tag, goal, rooms);
+    addWayPosts(stage, rooms);
 
     for (Objectives& objective : stage.managers.objectives.allObjectives) {
         for (Tasks& task : objective.subtasks) task.taskIndication = markers[goalOf(task.taskType)];
