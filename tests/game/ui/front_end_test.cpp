@@ -6,6 +6,7 @@
 #include "game/ui/splash_screen_controller.h"
 #include "monetization/core/quorvex.h"
 #include "platform/audio/audio.h"
+#include "platform/core/application.h"
 #include "platform/core/screen.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/standins/stand_ins.h"
@@ -122,6 +123,27 @@ TEST_F(FrontEnd, EachControlOfTheMenuStaysOnItsPanelOnAScreenOfAnyShape) {
              {intro.playBtn, intro.freeRewardBtn, intro.newGameBtn, intro.settingBtn,
               intro.storeBtn})
             EXPECT_TRUE(ui().canReach(*control)) << control->name;
+    }
+}
+
+TEST_F(FrontEnd, PlayIsThereWithinTheIntrosTimeAfterAnAdOverTheMenuHasClosed) {
+    openMenu();
+    runFor(35s); // Past the interval that an ad on resume must wait for.
+    for (const Duration intoTheIntro : {0.1s, 1.5s, 2.4s}) {
+        press("Play");
+        awaitScene("Gameplay");
+        the<LoadingScreen>().LoadMainMenu();
+        awaitScene(kMainMenuSceneName);
+        runFor(intoTheIntro);
+        application().setWindowFocused(false);
+        runFor(1s);
+        application().setWindowFocused(true);
+        ASSERT_TRUE(runUntil([] { return bool(world().find("AdClose")); }, 3s));
+        runFor(5s);
+        press("AdClose");
+        const Handle<SceneObject> play = the<MainMenuUIAnimations>().playBtn;
+        EXPECT_TRUE(runUntil([&] { return ui().canReach(*play); }, 2.5s));
+        runFor(31s);
     }
 }
 
