@@ -142,7 +142,11 @@ TEST_F(FrontEnd, PlayIsThereWithinTheIntrosTimeAfterAnAdOverTheMenuHasClosed) {
         runFor(5s);
         press("AdClose");
         const Handle<SceneObject> play = the<MainMenuUIAnimations>().playBtn;
-        EXPECT_TRUE(runUntil([&] { return ui().canReach(*play); }, 2.5s));
+        const auto atRest = [&] {
+            return ui().canReach(*play) &&
+                   std::abs(play->get<UiRect>()->anchoredPosition().x - -351) < 0.5f;
+        };
+        EXPECT_TRUE(runUntil(atRest, 2.5s)) << intoTheIntro.count();
         runFor(31s);
     }
 }
