@@ -6,7 +6,7 @@
 namespace od {
 namespace {
 
-/// A room that is entered by one door.
+/// A room that is entered by one door. The layout's rooms are boxes that stand square to the axes.
 class Room {
 public:
     Room(std::string_view area, std::string_view door) {
