@@ -11,6 +11,7 @@ from kit import MeshBuilder, material, pose
 from kit.palette import mix, shade
 
 from . import atlas
+from .plan import HEIGHT
 
 LIGHT_MAP = "office_light.jpg"
 
@@ -176,6 +177,11 @@ class OfficeBuilder(MeshBuilder):
 
     def volume(self, name, xs, ys):
         self._layout_box(f"volume.{name}", xs, ys, (0, 2.2))
+
+    def room(self, name, xs, ys):
+        """A room that is entered by one door, whose anchor faces into it: the marker leads whoever
+        is on the other side of its walls through that door first."""
+        self._layout_box(f"room.{name}", xs, ys, (0, HEIGHT))
 
     def target(self, tag, xs, ys, zs, marker=None):
         """The box that the ray must hit. Its marker floats over it unless given a place."""

@@ -32,7 +32,8 @@ void ObjectiveManager::onCreate() {
 }
 
 void ObjectiveManager::StartObjectives() {
-    welcomePanelFirstTime == 0 ? beginFirstDay() : beginLaterDay();
+    const bool isFirstDay = welcomePanelFirstTime == 0;
+    isFirstDay ? beginFirstDay() : beginLaterDay();
     if (currentObjectiveIndex >= std::ssize(allObjectives)) {
         return CustomDebug::LogError("Objective list is empty in ObjectiveManager.");
     }
@@ -43,7 +44,8 @@ void ObjectiveManager::StartObjectives() {
     loadObjective();
     CustomDebug::LogFormat("Starting First Task: {}", nameOf(currentTaskType));
     TaskManager::instance->InstantiateSubTasks(currentObjective);
-    UIManager::instance->UpdateObjectiveText(currentObjectiveText);
+    // On the first day the welcome comes first, and its continue button types the objective.
+    if (!isFirstDay) UIManager::instance->UpdateObjectiveText(currentObjectiveText);
     HandleTaskIndication(currentTaskType);
 }
 

@@ -97,6 +97,29 @@ bool fits(const std::vector<Line>& lines, Vec2 room) {
            });
 }
 
+/// The lines that fit in `room` ems, the last of them cut short to end in an ellipsis.
+std::vector<Letter> cutToFit(const std::vector<Line>& lines, Vec2 room, const TextStyle& style) {
+    const auto shown = std::clamp<std::ptrdiff_t>(
+        std::ptrdiff_t(std::floor((room.y - 1) / kLinePitch)) + 1, 1, std::ssize(lines));
+    std::vector<Letter> kept;
+    for (const Line& line : std::span(lines).first(shown))
+        kept.insert(kept.end(), line.letters.begin(), line.letters.end());
+
+    const Glyph& ellipsis = perRun<Fonts>().glyph(style.typeface, U'\u2026');
+    std::span<const Letter> last = lines[shown - 1].letters;
+    float width = 0;
+    for (const Letter& letter : last) width += letter.glyph->advance;
+    while (!last.empty() &&
+           (width + ellipsis.advance > room.x || isWhiteSpace(last.back().codePoint))) {
+        width -= last.back().glyph->advance;
+        last = last.first(last.size() - 1);
+        kept.pop_back();
+    }
+    kept.push_back(
+        {U'\u2026', &ellipsis, kept.empty() ? toColor32(style.color) : kept.back().color});
+    return kept;
+}
+
 void appendLetter(TextInfo& info, const Letter& letter, Vec2 pen, float size) {
     const Glyph& glyph = *letter.glyph;
     info.characters.push_back(
@@ -117,12 +140,17 @@ TextInfo layOutText(std::string_view text, const TextStyle& style, const Rect& b
     constexpr float kShrinkStep = 0.95f;
     constexpr float kSmallestShare = 0.3f;
 
-    const std::vector<Letter> letters = lettersOf(text, style);
+    std::vector<Letter> letters = lettersOf(text, style);
     const Vec2 room = box.size();
     float size = style.size;
     std::vector<Line> lines = wrapLines(letters, room.x / size);
     while (!fits(lines, room / size) && size > style.size * kSmallestShare) {
         size *= kShrinkStep;
+        lines = wrapLines(letters, room.x / size);
+    }
+    // Whatever is still too long runs out of its box no further than its last whole character.
+    if (!lines.empty() && !fits(lines, room / size)) {
+        letters = cutToFit(lines, room / size, style);
         lines = wrapLines(letters, room.x / size);
     }
 

@@ -59,8 +59,10 @@ void TextField::refresh() {
     label->setText(text());
     placeholder->setActive(content_.empty());
 
-    const float x = caretIndex_ == 0 ? label->rect().bounds().min.x
-                                     : label->textInfo().characters.at(caretIndex_ - 1).end;
+    // A text cut short with an ellipsis has fewer characters than the field holds.
+    const auto& characters = label->textInfo().characters;
+    const std::size_t before = std::min(caretIndex_, characters.size());
+    const float x = before == 0 ? label->rect().bounds().min.x : characters[before - 1].end;
     caret->setLocalPosition(label->object().localPosition() + kRight * x);
 }
 

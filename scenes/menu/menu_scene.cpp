@@ -40,12 +40,14 @@ void addMenuMusic() {
     source.playAtStart = true;
 }
 
-/// A tall slanted band whose left edge is `edge` from its object.
+/// A slanted band whose left edge is `edge` from its object. It runs past the top and the bottom of
+/// a window of any shape, so that what stands on it stays on it in a tall window too.
 SceneObject& addCurtain(SceneObject& canvas, float x, float edge, float width,
                         const ImageStyle& style) {
+    constexpr float kLength = 5000;
     SceneObject& curtain = addArea(canvas, "Curtain", centredOn(anchor::kRight, {x, 0}, {0, 0}));
     curtain.setLocalEuler({0, 0, -7});
-    addImage(curtain, "Band", centred({edge + width / 2, 0}, {width, 1700}), style);
+    addImage(curtain, "Band", centred({edge + width / 2, 0}, {width, kLength}), style);
     return curtain;
 }
 
@@ -129,7 +131,7 @@ void buildMenuScene() {
 
     auto& intro = canvas.add<MainMenuUIAnimations>();
     intro.blueCurtain =
-        addCurtain(canvas, 0, -350, 1000, {lighter(palette::kTeal, 0.05f), 4, palette::kNavy});
+        addCurtain(canvas, 0, -350, 1400, {lighter(palette::kTeal, 0.05f), 4, palette::kNavy});
     intro.brownCurtain = addCurtain(canvas, -749, -26, 44, {palette::kMustard, 4, palette::kWood});
     intro.logo = addLogo(canvas, {1, 0.46f}, {kMenuColumn, 1100}, 560).object();
     intro.girl = addCharacter(canvas);

@@ -29,6 +29,7 @@ def build(b):
     # It starts well inside, so that nobody sets it off from the plant by the window.
     b.volume("Cafeteria", (EAST_LINE + 0.7, WIDTH), (SOUTH_FACE, DEPTH))
     b.anchor("CafeteriaEntrance", (EAST_LINE, sum(DOORWAY) / 2, 0), EAST)
+    b.room("Cafeteria", (EAST_LINE, WIDTH), (CAFETERIA_SOUTH, DEPTH))
     b.marker("Cafeteria", (EAST_LINE + 0.9, sum(DOORWAY) / 2, 1.6))
 
 

@@ -4,7 +4,8 @@ from kit.palette import CORAL, CREAM, DARK_TEAL, HONEY, MUSTARD, NAVY, TEAL, WAL
 
 from .. import clutter, furniture, shell
 from ..builder import around
-from ..plan import DEPTH, DESK_HEIGHT, EAST, MANAGER_SOUTH, NORTH_WALL, SOUTH, WEST_LINE, WEST_PARTITION, WEST_WALL
+from ..plan import (DEPTH, DESK_HEIGHT, EAST, MANAGER_SOUTH, NORTH_WALL, SOUTH, WEST, WEST_LINE, WEST_PARTITION,
+                    WEST_WALL)
 
 MIDDLE = (MANAGER_SOUTH + DEPTH) / 2
 DOORWAY = around(MIDDLE, 1.9)
@@ -28,6 +29,8 @@ def build(b):
         with b.at((5.58, DEPTH - 0.4, 0)):
             furniture.floor_lamp(b)
         b.barrier("Lamp#", (5.2, WEST_LINE), (DEPTH - 0.65, DEPTH))
+    b.room("Manager", (0, WEST_LINE), (MANAGER_SOUTH, DEPTH))
+    b.anchor("ManagerDoor", (WEST_LINE, MIDDLE, 0), WEST)
 
 
 def _room(b):

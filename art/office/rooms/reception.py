@@ -30,6 +30,8 @@ def build(b):
         with b.at((2.9, 1.7, 0)):
             _front_desk(b)
     _arrival(b)
+    b.room("Reception", (0, WEST_LINE), (0, RECEPTION_NORTH))
+    b.anchor("ReceptionDoor", (WEST_LINE, DOOR_MIDDLE, 0), WEST)
 
 
 def _room(b):

@@ -21,6 +21,8 @@ void addObjectiveStrip(SceneObject& canvas, UIManager& hud) {
         addBox(strip, alignedTo(anchor::kLeft, {10, 0}, {68, 68}), palette::kMustard, kRound)
             .object();
     addIcon(badge, filling(12), icon::kFlag, palette::kNavy);
+    // It pops in when the first objective is set.
+    strip.setLocalScale(Vec3(0));
     hud.objectivePanel = strip;
     hud.objectiveText =
         addLabel(strip, filling(100, 10, 30, 10), "", bold(40, kWhite, Align::Left));

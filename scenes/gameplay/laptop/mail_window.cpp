@@ -17,6 +17,11 @@ constexpr Letter kReportLetter{
     "Hello! Here is the latest version of the report. Please download it, send it to the printer "
     "and bring me a copy. I do like to read on paper."};
 
+constexpr Letter kRevisedReportLetter{
+    "The manager", "images/manager.png", "The revised report",
+    "Thank you for the first copy! I have made a few changes, so here is the report again. Please "
+    "download this one and print it too."};
+
 constexpr std::array kOlderLetters{
     Letter{"Reception", "images/receptionist.png", "Welcome to floor 12",
            "We are so glad to have you! Coffee is free, and chargers and tools are in the supply "
@@ -29,25 +34,62 @@ constexpr std::array kOlderLetters{
            "usually does the trick."},
 };
 
-/// Returns the letter's page.
-SceneObject& addLetter(PageList& inbox, const Letter& letter) {
-    const auto [row, page] = inbox.addEntry(letter.subject);
+/// What shows of a letter, in the inbox and on its page.
+struct LetterView {
+    SceneObject& page;
+    TextLabel& listedSubject;
+    TextLabel& subject;
+    TextLabel& text;
+
+    void show(const Letter& letter) const {
+        for (TextLabel* label : {&listedSubject, &subject}) label->setText(letter.subject);
+        text.setText(letter.text);
+    }
+};
+
+LetterView addLetter(
+    PageList& inbox, const Letter& letter, std::function<bool()> wanted = [] { return true; }) {
+    const auto [row, page] = inbox.addEntry(letter.subject, std::move(wanted));
     SceneObject& face =
         addBox(row, alignedTo(anchor::kLeft, {16, 0}, {88, 88}), kWhite, kRound).object();
     addPicture(face, filling(), letter.portrait).style.cornerRadius = kRound;
     addLabel(row, filling(120, 22, 12, 60), letter.sender, bold(30, palette::kNavy, Align::Left));
-    addLabel(row, filling(120, 64, 12, 22), letter.subject, plain(26, palette::kNavy, Align::Left));
+    TextLabel& listedSubject = addLabel(row, filling(120, 64, 12, 22), letter.subject,
+                                        plain(26, palette::kNavy, Align::Left));
 
-    addLabel(page, across(anchor::kTop, -26, 56, 36), letter.subject,
-             bold(44, palette::kNavy, Align::Left));
+    TextLabel& subject = addLabel(page, across(anchor::kTop, -26, 56, 36), letter.subject,
+                                  bold(44, palette::kNavy, Align::Left));
     addLabel(page, across(anchor::kTop, -84, 36, 36), fmt::format("From: {}", letter.sender),
              plain(28, palette::kSlate, Align::Left));
     addBox(page, across(anchor::kTop, -136, 3, 36), palette::kSand, 0);
     TextStyle body = plain(32, palette::kNavy, Align::Left);
     body.verticalAlign = VerticalAlign::Top;
-    addLabel(page, filling(36, 160, 36, 160), letter.text, body);
-    return page;
+    TextLabel& text = addLabel(page, filling(36, 160, 36, 160), letter.text, body);
+    return {page, listedSubject, subject, text};
 }
+
+/// Whether the day has come as far as printing the report a second time.
+bool isRevisedReportDue(const ObjectiveManager& objectives) {
+    const auto& day = objectives.allObjectives;
+    const auto revised =
+        std::ranges::find(day, ObjectiveName::DownloadAndPrintDoument, &Objectives::objectiveName);
+    return revised != day.end() && objectives.currentObjectiveIndex >= revised - day.begin();
+}
+
+/// The newest letter about the report carries its attachment, each time that the mail opens.
+class LatestReport : public Component {
+public:
+    LatestReport(LetterView view, const ObjectiveManager& objectives)
+        : view_(view), objectives_(objectives) {}
+
+private:
+    void onEnable() override {
+        view_.show(isRevisedReportDue(*objectives_) ? kRevisedReportLetter : kReportLetter);
+    }
+
+    LetterView view_;
+    Handle<const ObjectiveManager> objectives_;
+};
 
 void addAttachment(SceneObject& page, DesktopController& laptop, TutorialController& tutorial) {
     SceneObject& strip =
@@ -86,7 +128,13 @@ void addMailWindow(SceneObject& desktop, Managers& managers) {
     window.close.onClick.add(managers.laptop, &DesktopController::DisableEmailPanel);
 
     auto& inbox = window.body.add<PageList>(450.0f);
-    addAttachment(addLetter(inbox, kReportLetter), managers.laptop, managers.tutorial);
+    const LetterView latest = addLetter(inbox, kReportLetter);
+    addAttachment(latest.page, managers.laptop, managers.tutorial);
+    window.body.add<LatestReport>(latest, managers.objectives);
+    addLetter(inbox, kReportLetter,
+              [objectives = Handle<const ObjectiveManager>(managers.objectives)] {
+                  return isRevisedReportDue(*objectives);
+              });
     for (const Letter& letter : kOlderLetters) addLetter(inbox, letter);
 }
 

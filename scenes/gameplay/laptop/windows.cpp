@@ -5,6 +5,8 @@
 namespace od {
 namespace {
 
+constexpr float kRowPitch = 133;
+
 /// Lives on the parent, since a hidden object has no updates.
 class ShowWhile : public Component {
 public:
@@ -45,21 +47,38 @@ AppWindow addAppWindow(SceneObject& desktop, const App& app) {
     return {root, addArea(root, "Body", filling(20, kTitleBar + 20, 20, 20)), close};
 }
 
-PageList::Entry PageList::addEntry(std::string name) {
-    constexpr float kRowPitch = 133;
+PageList::Entry PageList::addEntry(std::string name, std::function<bool()> wanted) {
     const std::size_t index = choices_.size();
-    const Vec2 corner(0, -kRowPitch * static_cast<float>(index));
-    Button& row = addButton(object(), std::move(name),
-                            alignedTo(anchor::kTopLeft, corner, {listWidth_, kRowPitch - 12}),
-                            {.cornerRadius = 20});
+    Button& row = addButton(object(), std::move(name), rowPlace(0), {.cornerRadius = 20});
     row.onClick.add(*this, [this, index] {
         playClick();
         choose(index);
     });
 
     SceneObject& page = addBox(object(), filling(listWidth_ + 20, 0, 0, 0), kWhite, 20).object();
-    choices_.push_back({row.object().get<Image>(), page});
+    choices_.push_back({row.object().get<Image>(), page, std::move(wanted)});
     return {row.object(), page};
+}
+
+Place PageList::rowPlace(float top) const {
+    return alignedTo(anchor::kTopLeft, {0, top}, {listWidth_, kRowPitch - 12});
+}
+
+void PageList::onEnable() {
+    const float room = object().get<UiRect>()->bounds().size().y;
+    std::optional<std::size_t> first;
+    float top = 0;
+    for (std::size_t i = 0; i < choices_.size(); ++i) {
+        SceneObject& row = choices_[i].row->object();
+        // The oldest make way for the newest.
+        const bool fits = kRowPitch - 12 - top <= room + 1;
+        row.setActive(fits && choices_[i].wanted());
+        if (!row.isActive()) continue;
+        row.get<UiRect>()->setPlace(rowPlace(top));
+        top -= kRowPitch;
+        if (!first) first = i;
+    }
+    choose(first.value_or(0));
 }
 
 void PageList::choose(std::size_t index) {

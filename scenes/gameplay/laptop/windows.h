@@ -33,7 +33,7 @@ struct AppWindow {
 AppWindow addAppWindow(SceneObject& desktop, const App& app);
 
 /// A list down the left of a window, whose chosen row's page fills the rest. The first row is
-/// chosen whenever the window opens.
+/// chosen whenever the window opens, and the list is cut short at the bottom of the window.
 class PageList : public Component {
 public:
     struct Entry {
@@ -43,15 +43,19 @@ public:
 
     explicit PageList(float listWidth) : listWidth_(listWidth) {}
 
-    Entry addEntry(std::string name);
+    /// Each time that the window opens, an entry is listed only if it is `wanted`.
+    Entry addEntry(
+        std::string name, std::function<bool()> wanted = [] { return true; });
 
 private:
     struct Choice {
         Handle<Image> row;
         Handle<SceneObject> page;
+        std::function<bool()> wanted;
     };
 
-    void onEnable() override { choose(0); }
+    Place rowPlace(float top) const;
+    void onEnable() override;
     void choose(std::size_t index);
 
     float listWidth_;

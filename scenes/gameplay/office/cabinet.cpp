@@ -20,7 +20,8 @@ SceneObject& addOpenDoorBarrier(SceneObject& door) {
 
 void addCabinetSwing(SceneObject& cabinet, SceneObject& door) {
     constexpr float kSwingTime = 0.7f;
-    constexpr Vec3 kWideOpen{0, 105, 0};
+    // Far enough round that the open door stands between no one in front of it and the charger.
+    constexpr Vec3 kWideOpen{0, 150, 0};
     SceneObject& barrier = addOpenDoorBarrier(door);
     auto& events = cabinet.add<CustomAnimationEvents>();
     auto& animator = cabinet.add<Animator>();

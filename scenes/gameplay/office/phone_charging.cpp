@@ -20,11 +20,25 @@ MeshRenderer& addPlate(SceneObject& gauge, float level, float x, Vec2 size, Colo
     return renderer;
 }
 
+/// Keeps its object square on to the player's eyes, wherever they are.
+class FacingTheEyes : public Component {
+public:
+    explicit FacingTheEyes(SceneObject& eyes) : eyes_(eyes) {}
+
+private:
+    void onLateUpdate() override {
+        object().setRotation(lookAlong(object().position() - eyes_->position()));
+    }
+
+    Handle<SceneObject> eyes_;
+};
+
 /// A battery that pops up over the phone, large enough to read from across the desk.
-void showBatteryGauge(Clip& clip, SceneObject& charging) {
+void showBatteryGauge(Clip& clip, SceneObject& charging, SceneObject& eyes) {
     constexpr Vec2 kCell{0.28f, 0.12f};
     SceneObject& gauge = charging.addChild("Gauge");
-    gauge.setPose({charging.position() + kUp * 0.5f, layoutPose("view.Laptop").rotation});
+    gauge.setPosition(charging.position() + kUp * 0.5f);
+    gauge.add<FacingTheEyes>(eyes);
     addPlate(gauge, 0, 0, kCell + 0.05f, palette::kCream);
     addPlate(gauge, 0, kCell.x / 2 + 0.035f, {0.03f, 0.07f}, palette::kCream);
     addPlate(gauge, 1, 0, kCell + 0.02f, palette::kNavy);
@@ -62,7 +76,7 @@ void addPhoneCharging(Stage& stage) {
     items.mobileChargingAnimation = charging;
 
     Clip& clip = playWhenShown(charging, Clip(kChargingEnds));
-    showBatteryGauge(clip, charging);
+    showBatteryGauge(clip, charging, stage.player.eyes);
     clip.showBetween(phone, 0, kForGood)
         .move(phone, {{0, kForward * -0.3f + kUp * 0.15f}, {0.3f, Vec3(0), Ease::OutCubic}})
         .scale(partOf(phone, "battery"), {{0.3f, {1, 1, 0.08f}}, {kCharged, Vec3(1)}})

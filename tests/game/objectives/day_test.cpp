@@ -62,7 +62,13 @@ TEST_F(Day, TheFirstBeginsWithAWelcomeThatHoldsThePlayerUntilItIsRead) {
     EXPECT_EQ(hud().cashText->text(), "100");
     EXPECT_THAT(levelReports(), ElementsAre("LevelStart:Classic:1: NotApplicable"));
 
-    runFor(5s);
+    // Nothing of the objective shows before the welcome, which comes half a second later.
+    for (int frame = 0; frame < 30; ++frame) {
+        const SceneObject& strip = *hud().objectivePanel;
+        ASSERT_FALSE(strip.isShown() && strip.localScale().x > 0) << "frame " << frame;
+        runFrames();
+    }
+    runFor(4.4s);
     EXPECT_LT(angleTo(*objectives().reception), 2);
     EXPECT_FALSE(hasControls());
     EXPECT_FALSE(hud().continueButton->isShown());
@@ -119,7 +125,14 @@ TEST_F(Day, AFinishedObjectiveIsTickedAndReportedButTheNextIsSetUpOnlyByTheClaim
     EXPECT_EQ(tasks.subTaskList[1]->subTaskText->text(), objectives().currentTaskText);
 }
 
-TEST_F(Day, EachErrandTurnsTheViewToItsObjectAndMarksItAlone) {
+TEST_F(Day, EachErrandTurnsTheViewToItsObjectOrItsRoomsDoorAndMarksItAlone) {
+    // Seen from the office, behind the walls of their rooms.
+    const std::set<std::string> behindWalls{"ManagerDesk", "LunchBox"};
+    const auto yawTo = [](const SceneObject& thing) {
+        const SceneObject& eyes = player().zelko_Cam->object();
+        return angleBetween(projectOnPlane(eyes.forward(), kUp),
+                            projectOnPlane(thing.position() - eyes.position(), kUp));
+    };
     framesPerSecond = 20;
     startAt(ObjectiveName::PickDoc);
     for (; currentTask() != TaskType::ExploreOffice; objectives().CompleteCurrentTask()) {
@@ -127,7 +140,13 @@ TEST_F(Day, EachErrandTurnsTheViewToItsObjectAndMarksItAlone) {
         const TaskType task = currentTask();
         if (!interactionFor(task) || isDoneOnLaptop(task) || task == TaskType::PrintDoc) continue;
         const std::string tag(interactionFor(task)->tag);
-        EXPECT_LT(angleTo(target(tag)), 5) << nameOf(task);
+        if (behindWalls.contains(tag)) {
+            const SceneObject& arrow = *objectives().currentTaskIndication->find("Arrow");
+            EXPECT_LT(yawTo(arrow), 5) << nameOf(task);
+            EXPECT_GT(yawTo(target(tag)), 20) << nameOf(task);
+        } else {
+            EXPECT_LT(angleTo(target(tag)), 5) << nameOf(task);
+        }
         EXPECT_THAT(shownMarkers(), ElementsAre("Marker " + tag)) << nameOf(task);
     }
 }

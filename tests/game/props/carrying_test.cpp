@@ -1,5 +1,7 @@
 #include "game/interaction/interactions.h"
 #include "game/props/cabinet.h"
+#include "platform/physics/physics.h"
+#include "scenes/gameplay/player_rig.h"
 #include "tests/game/office_test.h"
 
 namespace od {
@@ -142,6 +144,52 @@ TEST_F(Carrying, APutDownReportsAfterItsOwnDelayCountedFromTheTap) {
             ++frames;
         }
         EXPECT_NEAR(frames / framesPerSecond, delay, 1.01 / framesPerSecond);
+    }
+}
+
+TEST_F(Carrying, TheOpenDoorLeavesTheChargerInSightOfWhoeverOpenedIt) {
+    startAt(ObjectiveName::ChargeYourPhone);
+    const SceneObject& door = target("Cabinet");
+    const Vec3 charger = items().cabinetCharger->position();
+    const Vec3 outward = glm::normalize(projectOnPlane(door.position() - charger, kUp));
+    const auto firstHit = [](Vec3 eyes, Vec3 point) -> const SceneObject* {
+        const auto hit = physics().raycast({eyes, glm::normalize(point - eyes)});
+        return hit ? &hit->collider->object() : nullptr;
+    };
+
+    // Wherever on the floor the shut door can be tapped from, looking at it within 60 degrees.
+    std::vector<Vec3> spots;
+    for (const float distance : {0.9f, 1.2f, 1.6f, 2.0f}) {
+        for (int yaw = -60; yaw <= 60; yaw += 10) {
+            const Vec3 eyes = projectOnPlane(door.position(), kUp) + kUp * kEyeHeight +
+                              fromEuler({0, float(yaw), 0}) * outward * distance;
+            const bool free = physics().overlapSphere(eyes - kUp * 1.2f, 0.3f).empty();
+            if (free && firstHit(eyes, door.position()) == &door) spots.push_back(eyes);
+        }
+    }
+    ASSERT_GT(spots.size(), 20);
+
+    face("Cabinet");
+    tapAction();
+    runFor(1.5s);
+    ASSERT_TRUE(Cabinet::instance->isCabinetOpen);
+    for (const Vec3& eyes : spots) {
+        EXPECT_NE(firstHit(eyes, charger), &door) << "from " << eyes.x << ", " << eyes.z;
+    }
+}
+
+TEST_F(Carrying, TheBatteryOverThePhoneFacesThePlayerWhoPluggedItIn) {
+    startAt(ObjectiveName::ChargeYourPhone);
+    perform();
+    perform();
+    face("WallSocket");
+    tapAction();
+    const SceneObject& gauge = *items().mobileChargingAnimation->find("Gauge");
+    const SceneObject& eyes = player().zelko_Cam->object();
+    waitFor("the battery", [&] { return gauge.isShown(); });
+    for (int step = 0; step < 4; ++step) {
+        runFor(0.5s);
+        EXPECT_LT(angleBetween(gauge.forward(), gauge.position() - eyes.position()), 1) << step;
     }
 }
 

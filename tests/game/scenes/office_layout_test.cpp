@@ -1,11 +1,13 @@
 #include "game/player/zelko_cam.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/standins/stand_ins.h"
 #include "platform/storage/prefs.h"
 #include "scenes/gameplay/office/stage.h"
 #include "scenes/scenes.h"
+#include "tests/game/office_test.h"
 #include "tests/support/player_input.h"
 
 namespace od {
@@ -117,6 +119,66 @@ TEST_F(OfficeLayout, WaterLandsInThePotFromNearAndFar) {
         EXPECT_GT(logged("hit the plant") - hits, 3 * (logged("hit the Floor") - misses))
             << distance;
     }
+}
+
+} // namespace
+} // namespace od
+
+namespace od {
+namespace {
+
+/// Holds W and keeps turning to the task's arrow, as a newcomer would.
+class FollowingTheArrow : public OfficeTest {
+protected:
+    struct Room {
+        Vec3 centre;
+        Vec3 halfSize;
+        bool holds(Vec3 point) const {
+            const Vec3 offset = glm::abs(point - centre);
+            return offset.x <= halfSize.x && offset.z <= halfSize.z;
+        }
+    };
+
+    static Room room(std::string_view name) {
+        const ModelNode& box = Model::load("models/layout.glb").node(fmt::format("room.{}", name));
+        return {box.pose.position, box.scale};
+    }
+
+    /// The rooms that the player passed through on the way; false if the goal was not reached.
+    bool follow(const SceneObject& goal, std::set<std::string>& visited) {
+        const SceneObject& arrow = objectives().currentTaskIndication->descendant("Arrow");
+        const SceneObject& eyes = player().zelko_Cam->object();
+        const TaskType task = currentTask();
+        key(Key::W, true);
+        const bool arrived = runUntil(
+            [&] {
+                const Vec3 way = arrow.position() - eyes.position();
+                player().zelko_Cam->yRotation = glm::degrees(std::atan2(way.x, way.z));
+                for (const char* name : {"Reception", "Manager", "Cafeteria"}) {
+                    if (room(name).holds(player().player->position())) visited.insert(name);
+                }
+                const Vec3 left =
+                    projectOnPlane(goal.position() - player().player->position(), kUp);
+                return glm::length(left) < 1.6f || currentTask() != task;
+            },
+            40s);
+        key(Key::W, false);
+        return arrived;
+    }
+};
+
+TEST_F(FollowingTheArrow, LeadsThroughTheDoorsAndNeverIntoAnotherRoom) {
+    startAt(ObjectiveName::DeliverDoc);
+    face("Printer");
+    std::set<std::string> visited;
+    ASSERT_TRUE(follow(target("ManagerDesk"), visited));
+    EXPECT_THAT(visited, ::testing::ElementsAre("Manager"));
+
+    skipTo(ObjectiveName::DeliverLunchToManager);
+    runFor(3s);
+    visited.clear();
+    ASSERT_TRUE(follow(*world().find("volume.Cafeteria"), visited)) << "out of the manager's room";
+    EXPECT_THAT(visited, ::testing::ElementsAre("Cafeteria", "Manager"));
 }
 
 } // namespace

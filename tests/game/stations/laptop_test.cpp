@@ -86,6 +86,38 @@ TEST_F(Laptop, ClosingItHalfWayLeavesAWayBackInAndTheMailAsItWas) {
     EXPECT_EQ(currentTask(), TaskType::PrintDoc);
 }
 
+TEST_F(Laptop, TheRevisedReportComesInALetterOfItsOwnAboveTheFirst) {
+    // The letter that carries the report, then the inbox from the top.
+    const auto shownLetters = [] {
+        const SceneObject& page = *laptop().downloadEmailButton->object().parent()->parent();
+        std::vector<std::string> subjects{page.children().front()->get<TextLabel>()->text()};
+        for (const SceneObject* row : page.parent()->children()) {
+            if (row->get<Button>() && row->isShown() && row->isWithin(*laptop().emailPanel))
+                subjects.push_back(row->children().back()->get<TextLabel>()->text());
+        }
+        return subjects;
+    };
+    startAt(ObjectiveName::DownloadDoc);
+    sitDown();
+    press("MailInIcons");
+    EXPECT_THAT(shownLetters(),
+                ElementsAre("The quarterly report", "The quarterly report", "Welcome to floor 12",
+                            "About our plants", "Be kind to the printer"));
+    press("Download");
+    press("Send");
+    press("CloseLaptop");
+
+    skipTo(ObjectiveName::DownloadAndPrintDoument);
+    runFor(2s);
+    sitDown();
+    press("MailInIcons");
+    EXPECT_THAT(shownLetters(),
+                ElementsAre("The revised report", "The revised report", "The quarterly report",
+                            "Welcome to floor 12", "About our plants"));
+    press("Download");
+    EXPECT_EQ(currentTask(), TaskType::SendDoc);
+}
+
 TEST_F(Laptop, AReloadedSceneRemembersTheLoginAndTheMail) {
     sitIdle();
     press("MailInIcons");

@@ -55,6 +55,43 @@ TEST_F(NameCard, SavingTwiceReportsOnceAndTheNameIsNeverMarkup) {
         EXPECT_EQ(label->textInfo().characters.size(), name.size());
 }
 
+/// Whether each character's advance lies across the label's rectangle.
+bool liesWithin(TextLabel& label) {
+    const Rect box = label.rect().bounds().grown(1);
+    return std::ranges::all_of(label.textInfo().characters, [&](const CharacterInfo& character) {
+        return box.min.x <= character.origin && character.end <= box.max.x;
+    });
+}
+
+bool endsInEllipsis(TextLabel& label) {
+    const auto& characters = label.textInfo().characters;
+    return !characters.empty() &&
+           characters.back().glyph == &perRun<Fonts>().glyph(label.style().typeface, U'\u2026');
+}
+
+TEST_F(NameCard, TheFieldTakesAsMuchAsTheCardAndTheLaptopShowWhole) {
+    type(std::string(30, 'W'));
+    TextField& field = *world().findComponent<IDCardUI_TMP>()->nameInputField;
+    EXPECT_EQ(field.text(), std::string(20, 'W'));
+    EXPECT_TRUE(liesWithin(*field.label));
+    press("SaveName");
+    for (const auto label : {laptop().userNameText, laptop().userNameTextUpperBar}) {
+        EXPECT_TRUE(liesWithin(*label));
+        EXPECT_FALSE(endsInEllipsis(*label));
+    }
+}
+
+using StoredName = OfficeTest;
+
+TEST_F(StoredName, AnEditedStoresEndlessNameIsCutShortWhereverItShows) {
+    prefs().setString("PlayerName", std::string(10'000, 'M'));
+    startAt(ObjectiveName::SitAtDesk);
+    for (const auto label : {laptop().userNameText, laptop().userNameTextUpperBar}) {
+        EXPECT_TRUE(liesWithin(*label));
+        EXPECT_TRUE(endsInEllipsis(*label));
+    }
+}
+
 class Reception : public OfficeTest {
 protected:
     static SceneObject& doorMat(std::string_view side) {

@@ -6,9 +6,12 @@
 #include "game/ui/splash_screen_controller.h"
 #include "monetization/core/quorvex.h"
 #include "platform/audio/audio.h"
+#include "platform/core/application.h"
+#include "platform/core/screen.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/standins/stand_ins.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/ui.h"
 #include "scenes/scenes.h"
 #include "scenes/style/loading_view.h"
 #include "tests/support/journal_reader.h"
@@ -86,6 +89,66 @@ TEST_F(FrontEnd, TheIntroBringsInOnePieceAfterAnother) {
     EXPECT_NEAR(placeOf(intro.playBtn).x, 670, 0.01);
     runFor(0.25s);
     EXPECT_NEAR(placeOf(intro.playBtn).x, -351, 0.01);
+}
+
+TEST_F(FrontEnd, EachControlOfTheMenuStaysOnItsPanelOnAScreenOfAnyShape) {
+    openMenu();
+    const auto& intro = the<MainMenuUIAnimations>();
+    const SceneObject& curtain = *intro.blueCurtain->children().front();
+    const auto corners = [](const SceneObject& control) {
+        const Rect box = control.get<UiRect>()->worldBounds();
+        return std::array{box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)};
+    };
+    const auto onCurtain = [&](const SceneObject& control) {
+        return std::ranges::all_of(corners(control), [&](Vec2 corner) {
+            return curtain.get<UiRect>()->bounds().contains(Vec2(curtain.toLocal(Vec3(corner, 0))));
+        });
+    };
+    const auto inBar = [&](const SceneObject& control) {
+        return std::ranges::all_of(corners(control), [&](Vec2 corner) {
+            return intro.buttonsBar->get<UiRect>()->worldBounds().grown(1).contains(corner);
+        });
+    };
+
+    for (const glm::ivec2& size : {glm::ivec2(1280, 720), {960, 720}, {720, 1280}, {720, 1680}}) {
+        screen().size = size;
+        runFrames();
+        for (const Handle<SceneObject> control :
+             {intro.playBtn, intro.freeRewardBtn, intro.cashBar})
+            EXPECT_TRUE(onCurtain(*control)) << control->name << " at " << size.x << "x" << size.y;
+        for (const Handle<SceneObject> control :
+             {intro.newGameBtn, intro.settingBtn, intro.storeBtn})
+            EXPECT_TRUE(inBar(*control)) << control->name << " at " << size.x << "x" << size.y;
+        for (const Handle<SceneObject> control :
+             {intro.playBtn, intro.freeRewardBtn, intro.newGameBtn, intro.settingBtn,
+              intro.storeBtn})
+            EXPECT_TRUE(ui().canReach(*control)) << control->name;
+    }
+}
+
+TEST_F(FrontEnd, PlayIsThereWithinTheIntrosTimeAfterAnAdOverTheMenuHasClosed) {
+    openMenu();
+    runFor(35s); // Past the interval that an ad on resume must wait for.
+    for (const Duration intoTheIntro : {0.1s, 1.5s, 2.4s}) {
+        press("Play");
+        awaitScene("Gameplay");
+        the<LoadingScreen>().LoadMainMenu();
+        awaitScene(kMainMenuSceneName);
+        runFor(intoTheIntro);
+        application().setWindowFocused(false);
+        runFor(1s);
+        application().setWindowFocused(true);
+        ASSERT_TRUE(runUntil([] { return bool(world().find("AdClose")); }, 3s));
+        runFor(5s);
+        press("AdClose");
+        const Handle<SceneObject> play = the<MainMenuUIAnimations>().playBtn;
+        const auto atRest = [&] {
+            return ui().canReach(*play) &&
+                   std::abs(play->get<UiRect>()->anchoredPosition().x - -351) < 0.5f;
+        };
+        EXPECT_TRUE(runUntil(atRest, 2.5s)) << intoTheIntro.count();
+        runFor(31s);
+    }
 }
 
 TEST_F(FrontEnd, PlayLoadsTheOfficeFiveSecondsAfterTheFirstRequest) {

@@ -29,14 +29,27 @@ TEST_F(Labels, TagsColourTheirTextUnlessTheLabelIsPlain) {
     EXPECT_EQ(label.textInfo().characters.size(), label.text().size());
 }
 
-TEST_F(Labels, LongTextWrapsAndThenShrinksToStayInItsRectangle) {
-    for (const char* text : {"Take this to the manager", "Averyveryverylongwordindeed",
-                             "Take this to the manager, and then water all four of the plants"}) {
+TEST_F(Labels, LongTextWrapsThenShrinksAndThenIsCutShortToStayInItsRectangle) {
+    const std::string word(10'000, 'W');
+    std::string words;
+    for (int i = 0; i < 2'000; ++i) words += "Anna ";
+    const struct {
+        std::string text;
+        bool cut;
+    } cases[] = {{"Take this to the manager", false},
+                 {"Averyveryverylongwordindeed", false},
+                 {"Take this to the manager, and then water all four of the plants", false},
+                 {word, true},
+                 {words, true}};
+    for (const auto& [text, cut] : cases) {
         label.setText(text);
         const TextInfo& info = label.textInfo();
         for (const Vec3& vertex : info.mesh.vertices) {
-            ASSERT_TRUE(label.rect().bounds().grown(12).contains(Vec2(vertex))) << text;
+            ASSERT_TRUE(label.rect().bounds().grown(12).contains(Vec2(vertex))) << text.size();
         }
+        const Glyph* ellipsis = &perRun<Fonts>().glyph(Typeface::Regular, U'\u2026');
+        EXPECT_EQ(info.characters.back().glyph == ellipsis, cut) << text.size();
+        EXPECT_EQ(info.characters.size() < text.size(), cut);
     }
 }
 
