@@ -79,12 +79,12 @@ void EffectPass::fill(glm::ivec2 sourceSize, const EffectMaterial& material) {
     gpu_.draw(*Mesh::quad());
 }
 
-void EffectPass::applyEffects(const Camera& camera, RenderTarget& picture) {
+void EffectPass::applyEffects(const std::vector<SceneObject*>& viewers, RenderTarget& picture) {
     const auto& live = ImageEffect::live();
     std::shared_ptr<RenderTarget> result;
     for (const Handle<ImageEffect> effect :
          std::vector<Handle<ImageEffect>>(live.begin(), live.end())) {
-        if (&effect->object() != &camera.object()) continue;
+        if (std::ranges::find(viewers, &effect->object()) == viewers.end()) continue;
         const auto output = borrow(picture.size());
         lastDestination_ = nullptr;
         guarded(*effect,

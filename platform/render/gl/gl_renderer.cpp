@@ -71,11 +71,12 @@ private:
         chooseTarget();
         beginWindow(cameras[0]->background);
         for (const Handle<Camera> camera : cameras) {
-            camera->object().notify(&Component::onPreRender);
+            const std::vector<SceneObject*> viewers = camera->viewers();
+            for (SceneObject* viewer : viewers) viewer->notify(&Component::onPreRender);
             const ClearMode first = offscreen_ ? ClearMode::Everything : ClearMode::Nothing;
             drawCamera(*camera, camera == cameras[0] ? first : camera->clearMode);
-            camera->object().notify(&Component::onPostRender);
-            if (offscreen_) effects_.applyEffects(*camera, *offscreen_);
+            for (SceneObject* viewer : viewers) viewer->notify(&Component::onPostRender);
+            if (offscreen_) effects_.applyEffects(viewers, *offscreen_);
         }
         if (offscreen_) effects_.blitToWindow(*offscreen_);
     }
