@@ -16,8 +16,8 @@ namespace od {
 namespace {
 
 /// Whether the goal was reached. The run's figures go into `report`.
-bool play(const PlaytestOptions& options, nlohmann::ordered_json& report) {
-    Benchmark benchmark;
+bool playDays(const PlaytestOptions& options, Benchmark& benchmark,
+              nlohmann::ordered_json& report) {
     Engine engine(options.engine);
     std::optional<Photographer> photographer;
     if (!options.screenshots.empty()) photographer.emplace(options.screenshots);
@@ -45,7 +45,16 @@ bool play(const PlaytestOptions& options, nlohmann::ordered_json& report) {
               {"coins", score.coins},
               {"doubledRewards", score.doubled},
               {"simulatedSeconds", std::round(clocks().wallTime() * 10) / 10}};
-    if (options.benchmark) report.update(benchmark.figures());
+    return finished;
+}
+
+bool play(const PlaytestOptions& options, nlohmann::ordered_json& report) {
+    Benchmark benchmark;
+    const bool finished = playDays(options, benchmark, report);
+    if (options.benchmark) {
+        benchmark.measureFloor(options.engine.screenSize, 1.0 / options.framesPerSecond);
+        report.update(benchmark.figures());
+    }
     return finished;
 }
 
