@@ -71,7 +71,9 @@ void EffectPass::blitToWindow(const RenderTarget& source) {
 }
 
 void EffectPass::fill(glm::ivec2 sourceSize, const EffectMaterial& material) {
-    for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(capability);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    setBlending(false);
     const Program& program = programs_.use(unsigned(material.shader));
     program.set("texel", 1.0f / Vec2(sourceSize));
     program.set("strength", material.strength);

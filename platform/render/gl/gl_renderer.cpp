@@ -1,5 +1,7 @@
 #include "platform/render/gl/gl_renderer.h"
 
+#include <chrono>
+
 #include "platform/core/screen.h"
 #include "platform/render/gl/mesh_pass.h"
 #include "platform/render/gl/outline_pass.h"
@@ -29,27 +31,35 @@ public:
     void draw() override {
         gpu_.beginFrame();
         effects_.trim();
-        ui().paint(drawList_);
+        timed(Pass::Ui, [&] { ui().paint(drawList_); });
         if (drawList_.coversScreen() || Camera::live().empty()) {
             beginWindow(kBlack);
         } else {
             drawWorld();
         }
-        ui_.draw(drawList_);
+        timed(Pass::Ui, [&] {
+            countingFragments() = counting_;
+            ui_.draw(drawList_);
+            countingFragments() = false;
+        });
     }
 
     void finish() override { glFinish(); }
 
     Bitmap capture() override {
         draw();
-        Bitmap picture = Bitmap::blank(screen().size);
-        const auto [width, height] = std::pair(picture.size.x, picture.size.y);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
-        for (int y = 0; y < height / 2; ++y) {
-            std::swap_ranges(picture.at({0, y}), picture.at({0, y + 1}),
-                             picture.at({0, height - 1 - y}));
-        }
-        return picture;
+        return readWindow();
+    }
+
+    double fragmentsPerPixel() override {
+        counting_ = true;
+        draw();
+        counting_ = false;
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        const Bitmap counts = readWindow();
+        double fragments = 0;
+        for (std::size_t i = 0; i < counts.bytes.size(); i += 4) fragments += counts.bytes[i];
+        return fragments / double(std::max(counts.bytes.size() / 4, std::size_t(1)));
     }
 
     bool isAccelerated() const override {
@@ -60,10 +70,37 @@ public:
     FrameStatistics statistics() const override { return gpu_.statistics; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    /// Adds the time that `work` takes on the processor and the rasteriser to its pass.
+    template <class Work>
+    void timed(Pass pass, Work work) {
+        if (!profilesPasses) return work();
+        glFinish();
+        const Clock::time_point start = Clock::now();
+        work();
+        glFinish();
+        const std::chrono::duration<double, std::milli> time = Clock::now() - start;
+        gpu_.statistics.passMs[std::size_t(pass)] += time.count();
+    }
+
+    Bitmap readWindow() const {
+        Bitmap picture = Bitmap::blank(screen().size);
+        const auto [width, height] = std::pair(picture.size.x, picture.size.y);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+        for (int y = 0; y < height / 2; ++y) {
+            std::swap_ranges(picture.at({0, y}), picture.at({0, y + 1}),
+                             picture.at({0, height - 1 - y}));
+        }
+        return picture;
+    }
+
     void beginWindow(Color background) {
-        bindWindow();
-        clearTarget(ClearMode::Everything, background);
-        ui_.prepare(drawList_);
+        timed(Pass::Opaque, [&] {
+            bindWindow();
+            clearTarget(ClearMode::Everything, counting_ ? kBlack : background);
+        });
+        timed(Pass::Ui, [&] { ui_.prepare(drawList_); });
     }
 
     void drawWorld() {
@@ -76,18 +113,21 @@ private:
             const ClearMode first = offscreen_ ? ClearMode::Everything : ClearMode::Nothing;
             drawCamera(*camera, camera == cameras[0] ? first : camera->clearMode);
             for (SceneObject* viewer : viewers) viewer->notify(&Component::onPostRender);
-            if (offscreen_) effects_.applyEffects(viewers, *offscreen_);
+            if (offscreen_)
+                timed(Pass::Effects, [&] { effects_.applyEffects(viewers, *offscreen_); });
         }
-        if (offscreen_) effects_.blitToWindow(*offscreen_);
+        if (offscreen_) timed(Pass::Effects, [&] { effects_.blitToWindow(*offscreen_); });
     }
 
     /// The cameras draw straight into the window unless something calls for a target of our own.
+    /// Fragments are counted in the window, where each pixel is one of the screen's.
     void chooseTarget() {
         const int samples = qualitySettings().antiAliasing;
         const TargetFormat format{.size = glm::max(screen().resolution.value_or(screen().size), 1),
                                   .forScene = true,
                                   .samples = samples > 1 ? samples : 0};
-        if (format.size == screen().size && format.samples == 0 && ImageEffect::live().empty()) {
+        if (counting_ ||
+            (format.size == screen().size && format.samples == 0 && ImageEffect::live().empty())) {
             offscreen_.reset();
         } else if (!offscreen_ || offscreen_->format() != format) {
             offscreen_.emplace(format);
@@ -95,24 +135,30 @@ private:
     }
 
     void drawCamera(const Camera& camera, ClearMode clearMode) {
-        draws_.clear();
-        for (Drawable* drawable : Drawable::live()) {
-            if (!camera.cullingMask.contains(drawable->object().layer)) continue;
-            drawable->collect(camera.object().rotation(), draws_);
-        }
-        const glm::ivec2 size = offscreen_ ? offscreen_->size() : screen().size;
-        carried_.look(camera, size, draws_);
-        world_.look(camera, size, draws_);
-        shadows_.prepare(world_, draws_);
+        timed(Pass::Choosing, [&] {
+            draws_.clear();
+            for (Drawable* drawable : Drawable::live()) {
+                if (!camera.cullingMask.contains(drawable->object().layer)) continue;
+                drawable->collect(camera.object().rotation(), draws_);
+            }
+            const glm::ivec2 size = offscreen_ ? offscreen_->size() : screen().size;
+            carried_.look(camera, size, draws_);
+            world_.look(camera, size, draws_);
+        });
+        timed(Pass::Shadows, [&] { shadows_.prepare(world_, draws_); });
 
-        offscreen_ ? offscreen_->bind() : bindWindow();
-        clearTarget(clearMode, camera.background);
-        meshes_.drawOpaque(carried_);
-        meshes_.drawOpaque(world_);
-        shadows_.draw(world_);
-        meshes_.drawTransparent(world_);
-        outlines_.draw(world_);
-        meshes_.drawTransparent(carried_);
+        countingFragments() = counting_;
+        timed(Pass::Opaque, [&] {
+            offscreen_ ? offscreen_->bind() : bindWindow();
+            clearTarget(clearMode, counting_ ? kBlack : camera.background);
+            meshes_.drawOpaque(carried_);
+            meshes_.drawOpaque(world_);
+        });
+        timed(Pass::Shadows, [&] { shadows_.draw(world_); });
+        timed(Pass::Transparent, [&] { meshes_.drawTransparent(world_); });
+        timed(Pass::Outlines, [&] { outlines_.draw(world_); });
+        timed(Pass::Transparent, [&] { meshes_.drawTransparent(carried_); });
+        countingFragments() = false;
     }
 
     Gpu gpu_;
@@ -122,6 +168,7 @@ private:
     OutlinePass outlines_{gpu_};
     UiPass ui_{gpu_};
     std::optional<RenderTarget> offscreen_;
+    bool counting_ = false;
     std::vector<MeshDraw> draws_;
     View world_{View::Of::World};
     View carried_{View::Of::ViewModel};

@@ -108,13 +108,13 @@ MeshPass::MeshPass(Gpu& gpu)
                 {"TEXTURED", "LIGHT_MAPPED", "LIT", "FOGGED", "BLENDED"}) {}
 
 void MeshPass::drawOpaque(const View& view) {
-    glDisable(GL_BLEND);
+    setBlending(false);
     glDepthMask(GL_TRUE);
     drawAll(view, view.opaque);
 }
 
 void MeshPass::drawTransparent(const View& view) {
-    glEnable(GL_BLEND);
+    setBlending(true);
     glDepthMask(GL_FALSE);
     drawAll(view, view.transparent);
 }

@@ -8,12 +8,36 @@
 
 namespace od {
 
-Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines) {
+namespace {
+
+/// Every fragment shader writes `pixel`. A counting one shades, and then writes its count over it.
+constexpr std::string_view kCountingPrologue = "#define main shade\n";
+constexpr std::string_view kCountingMain =
+    "\n#undef main\nvoid main() {\n    shade();\n    pixel = vec4(1.0 / 255.0);\n}\n";
+
+/// Beyond every feature bit.
+constexpr unsigned kCountingMix = 1u << 31;
+
+} // namespace
+
+void setBlending(bool on) {
+    if (countingFragments()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        setCapability(GL_BLEND, on);
+    }
+}
+
+Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines,
+                 bool counting) {
     // A software rasteriser only emulates the lower precisions, which makes them slower.
     const std::string prologue = fmt::format(
         "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n{}", defines);
     attach(GL_VERTEX_SHADER, prologue + std::string(vertex));
-    attach(GL_FRAGMENT_SHADER, prologue + std::string(fragment));
+    attach(GL_FRAGMENT_SHADER,
+           counting ? fmt::format("{}{}{}{}", prologue, kCountingPrologue, fragment, kCountingMain)
+                    : prologue + std::string(fragment));
     glLinkProgram(name_);
 
     std::array<char, 512> text{};
@@ -80,16 +104,22 @@ void Program::set(std::string_view uniform, const Mat4& value) const {
 }
 
 const Program& ProgramVariants::use(unsigned mix) {
+    if (countingFragments()) mix |= kCountingMix;
     auto found = programs_.find(mix);
     if (found == programs_.end()) {
         std::string defines;
         for (std::size_t i = 0; i < features_.size(); ++i) {
             if (mix >> i & 1) defines += fmt::format("#define {}\n", features_[i]);
         }
-        found = programs_.try_emplace(mix, vertex_, fragment_, defines).first;
+        found =
+            programs_.try_emplace(mix, vertex_, fragment_, defines, bool(mix & kCountingMix)).first;
     }
     found->second.use();
     return found->second;
+}
+
+void ProgramVariants::makeAll() {
+    for (unsigned mix = 0; mix < 1u << features_.size(); ++mix) use(mix);
 }
 
 } // namespace od

@@ -194,6 +194,16 @@ TEST_F(Picture, AnEffectReworksThePictureOnlyIfItDraws) {
     EXPECT_EQ(pixel(150, 50), kRed);
 }
 
+TEST_F(Picture, EachPixelShadesTheFragmentsThatReachItAndNoneThatAreHidden) {
+    card({0, 0, 3}, 9, kRed);
+    EXPECT_EQ(Run::get<Renderer>().fragmentsPerPixel(), 1);
+    card({0, 0, 1}, 1, kGreen);
+    EXPECT_EQ(Run::get<Renderer>().fragmentsPerPixel(), 1);
+    card({0.5f, 0, 0.5f}, 1, kBlue, {.transparent = true});
+    EXPECT_EQ(Run::get<Renderer>().fragmentsPerPixel(), 1.5);
+    EXPECT_EQ(pixel(), kBlue);
+}
+
 TEST_F(Picture, TheUiIsOnTopAndShowsChangesToItsTextures) {
     card({0, 0, 1}, 9, kRed);
     Image& image = addImage(addCanvas("Canvas", 0), "Image", filling(), {});

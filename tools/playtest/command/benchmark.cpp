@@ -79,6 +79,10 @@ void Benchmark::measure(Engine& engine, double elapsed) {
     if (!firstFrameMs_) firstFrameMs_ = millisecondsSince(launch_);
     if (!ObjectiveManager::instance) return;
     if (dayBefore == ObjectiveManager::instance) {
+        if (std::getenv("OD_SLOW") && frameMs > 18)
+            fmt::print(stderr, "SLOW {} frame {} obj {} task {} logic {}\n", frameMs,
+                       frameMs_.size(), ObjectiveManager::instance->currentObjectiveIndex,
+                       nameOf(ObjectiveManager::instance->currentTaskType), logicMs);
         frameMs_.push_back(frameMs);
         logicMs_.push_back(logicMs);
     } else {

@@ -11,6 +11,7 @@
 #include "tools/playtest/command/benchmark.h"
 #include "tools/playtest/command/options.h"
 #include "tools/playtest/command/photographer.h"
+#include "tools/playtest/command/profiler.h"
 
 namespace od {
 namespace {
@@ -21,7 +22,9 @@ bool playDays(const PlaytestOptions& options, Benchmark& benchmark,
     Engine engine(options.engine);
     std::optional<Photographer> photographer;
     if (!options.screenshots.empty()) photographer.emplace(options.screenshots);
-    if (options.benchmark || photographer) {
+    std::optional<Profiler> profiler;
+    if (options.profile) profiler.emplace();
+    if (options.benchmark || photographer || profiler) {
         Window::open(WindowMode::Offscreen);
         Run::get<Renderer>().drawsEveryFrame = false;
     }
@@ -31,6 +34,7 @@ bool playDays(const PlaytestOptions& options, Benchmark& benchmark,
     Playthrough playthrough(options.style, [&, elapsed = 1.0 / options.framesPerSecond] {
         options.benchmark ? benchmark.measure(engine, elapsed) : engine.frame(elapsed);
         if (photographer) photographer->watch();
+        if (profiler) profiler->watch();
     });
     const auto isAtMenu = [] { return sceneLoader().activeName() == kMainMenuSceneName; };
     const bool finished = options.until.empty() ? playthrough.playDays(options.days)
@@ -45,16 +49,18 @@ bool playDays(const PlaytestOptions& options, Benchmark& benchmark,
               {"coins", score.coins},
               {"doubledRewards", score.doubled},
               {"simulatedSeconds", std::round(clocks().wallTime() * 10) / 10}};
+    if (profiler) report["profile"] = profiler->figures();
     return finished;
 }
 
 bool play(const PlaytestOptions& options, nlohmann::ordered_json& report) {
     Benchmark benchmark;
     const bool finished = playDays(options, benchmark, report);
-    if (options.benchmark) {
+    if (options.benchmark || options.profile) {
         benchmark.measureFloor(options.engine.screenSize, 1.0 / options.framesPerSecond);
-        report.update(benchmark.figures());
     }
+    if (options.benchmark) report.update(benchmark.figures());
+    if (options.profile) report["floorMs"] = benchmark.figures()["floorMs"];
     return finished;
 }
 
@@ -69,7 +75,8 @@ int main(int argc, char** argv) try {
     options.engine.seed = options.style.seed;
     // An impatient run must go as it would without pictures, so that they show where its seed
     // leads.
-    options.style.sightseeing = !options.screenshots.empty() && !options.style.chaos;
+    options.style.sightseeing =
+        (!options.screenshots.empty() || options.profile) && !options.style.chaos;
 
     int errors = 0;
     const od::LogRedirect counter([&errors](od::LogLevel level, std::string_view line) {
