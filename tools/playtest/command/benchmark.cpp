@@ -42,20 +42,20 @@ long peakRssMb() {
     return usage.ru_maxrss / 1024;
 }
 
-/// A wall of the office at the camera's nearest: the world's light-mapped shader over every
-/// pixel, with a texel of the light map to each.
+/// A wall of the office filling the screen: the world's light-mapped shader over every pixel, with
+/// a sixteenth of the office's light map across it, as a wall near by shows its island of the map.
 void buildFloorScene(glm::ivec2 screenSize) {
+    constexpr float kLightMapShown = 1 / 16.0f;
     SceneObject& eye = createObject("Camera");
     eye.add<Camera>().fieldOfView = 90;
 
     const auto lightMap = Texture::load("models/office_light.jpg");
-    const Vec2 span = glm::min(Vec2(screenSize) / Vec2(glm::max(lightMap->size(), 1)), 1.0f);
     const float aspect = float(screenSize.x) / float(std::max(screenSize.y, 1));
     std::vector<MeshVertex> corners;
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         corners.push_back({.position = Vec3((corner - 0.5f) * Vec2(aspect, 1) * 2.2f, 1),
                            .normal = -kForward,
-                           .lightMapUv = corner * span});
+                           .lightMapUv = Vec2(0.5f) + corner * kLightMapShown});
     }
     const std::vector<std::uint32_t> triangles{0, 1, 3, 0, 3, 2};
     const auto wall = std::make_shared<Mesh>(std::move(corners), triangles);
