@@ -15,6 +15,9 @@ inline constexpr std::array kPassNames{"choosing", "shadows", "opaque", "transpa
 struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    /// What the frame had to make before it could draw: each is a hitch in play.
+    int texturesUploaded = 0;
+    int programsMade = 0;
     /// Milliseconds, while the renderer profiles; zero otherwise.
     std::array<double, kPassNames.size()> passMs{};
 };
@@ -39,6 +42,11 @@ public:
     virtual bool isAccelerated() const = 0;
     /// Of the last picture.
     virtual FrameStatistics statistics() const = 0;
+    /// Uploads every texture of the scene's objects, shown or hidden, and makes and draws with
+    /// every program out of sight, so that nothing waits for the frame that first shows it. The
+    /// engine calls it once each scene after the first is built, behind the screen that covers
+    /// the change.
+    virtual void prepare() = 0;
     /// Draws afresh, counting the fragments shaded in place of shading them, and gives how many
     /// came to each pixel of the screen on average. The picture is then not worth showing.
     virtual double fragmentsPerPixel() = 0;

@@ -7,7 +7,11 @@
 #include "platform/render/gl/outline_pass.h"
 #include "platform/render/gl/shadow_pass.h"
 #include "platform/render/gl/ui_pass.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/quality_settings.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui.h"
 
 namespace od {
@@ -30,6 +34,7 @@ public:
 
     void draw() override {
         gpu_.beginFrame();
+        const int programsBefore = ProgramVariants::made();
         effects_.trim();
         timed(Pass::Ui, [&] { ui().paint(drawList_); });
         if (drawList_.coversScreen() || Camera::live().empty()) {
@@ -42,6 +47,7 @@ public:
             ui_.draw(drawList_);
             countingFragments() = false;
         });
+        gpu_.statistics.programsMade = ProgramVariants::made() - programsBefore;
     }
 
     void finish() override { glFinish(); }
@@ -49,6 +55,43 @@ public:
     Bitmap capture() override {
         draw();
         return readWindow();
+    }
+
+    void prepare() override {
+        for (const auto& object : world().objects()) {
+            object->forEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+                for (const MeshPart& part : renderer.parts) {
+                    if (!part.material) continue;
+                    if (part.material->texture)
+                        gpu_.bind(*part.material->texture, 0, Sampling::World);
+                    if (part.material->lightMap)
+                        gpu_.bind(*part.material->lightMap, 1, Sampling::Plain);
+                }
+            });
+            object->forEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+                if (sprite.texture) gpu_.bind(*sprite.texture, 0, Sampling::World);
+            });
+            object->forEach<Image>([&](const Image& image) {
+                if (image.texture) gpu_.bind(*image.texture, 0, Sampling::Mipmapped);
+            });
+        }
+
+        // The rasteriser makes its code for a program when it first draws with it, and again for
+        // each way of blending.
+        const RenderTarget stage(TargetFormat{.size = glm::ivec2(8), .forScene = true});
+        stage.bind();
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        for (const bool blended : {false, true}) {
+            setBlending(blended);
+            for (ProgramVariants* variants : ProgramVariants::all()) {
+                for (unsigned mix = 0; mix < variants->mixes(); ++mix) {
+                    variants->use(mix);
+                    gpu_.draw(*Mesh::quad());
+                }
+            }
+        }
+        glFinish();
     }
 
     double fragmentsPerPixel() override {

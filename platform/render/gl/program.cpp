@@ -18,6 +18,11 @@ constexpr std::string_view kCountingMain =
 /// Beyond every feature bit.
 constexpr unsigned kCountingMix = 1u << 31;
 
+struct MadeVariants {
+    std::vector<ProgramVariants*> all;
+    int programs = 0;
+};
+
 } // namespace
 
 void setBlending(bool on) {
@@ -103,6 +108,24 @@ void Program::set(std::string_view uniform, const Mat4& value) const {
     glUniformMatrix4fv(find(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
+ProgramVariants::ProgramVariants(std::string_view vertex, std::string_view fragment,
+                                 std::initializer_list<std::string_view> features)
+    : vertex_(vertex), fragment_(fragment), features_(features) {
+    perRun<MadeVariants>().all.push_back(this);
+}
+
+ProgramVariants::~ProgramVariants() {
+    std::erase(perRun<MadeVariants>().all, this);
+}
+
+const std::vector<ProgramVariants*>& ProgramVariants::all() {
+    return perRun<MadeVariants>().all;
+}
+
+int ProgramVariants::made() {
+    return perRun<MadeVariants>().programs;
+}
+
 const Program& ProgramVariants::use(unsigned mix) {
     if (countingFragments()) mix |= kCountingMix;
     auto found = programs_.find(mix);
@@ -113,13 +136,10 @@ const Program& ProgramVariants::use(unsigned mix) {
         }
         found =
             programs_.try_emplace(mix, vertex_, fragment_, defines, bool(mix & kCountingMix)).first;
+        ++perRun<MadeVariants>().programs;
     }
     found->second.use();
     return found->second;
-}
-
-void ProgramVariants::makeAll() {
-    for (unsigned mix = 0; mix < 1u << features_.size(); ++mix) use(mix);
 }
 
 } // namespace od

@@ -59,13 +59,20 @@ private:
 class ProgramVariants {
 public:
     ProgramVariants(std::string_view vertex, std::string_view fragment,
-                    std::initializer_list<std::string_view> features)
-        : vertex_(vertex), fragment_(fragment), features_(features) {}
+                    std::initializer_list<std::string_view> features);
+    ProgramVariants(const ProgramVariants&) = delete;
+    ProgramVariants& operator=(const ProgramVariants&) = delete;
+    ~ProgramVariants();
+
+    /// Those of the run, in the order they were made.
+    static const std::vector<ProgramVariants*>& all();
+    /// How many programs the run has made so far.
+    static int made();
+    /// From 0 to one less are the mixes of the features.
+    unsigned mixes() const { return 1u << features_.size(); }
 
     /// Puts the variant in use, or its counting twin while fragments are counted.
     const Program& use(unsigned mix);
-    /// Makes every variant, so that none is compiled in play.
-    void makeAll();
 
 private:
     std::string_view vertex_;

@@ -9,6 +9,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_caster.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/ui/elements.h"
 #include "tests/support/engine_test.h"
 
@@ -202,6 +203,31 @@ TEST_F(Picture, EachPixelShadesTheFragmentsThatReachItAndNoneThatAreHidden) {
     card({0.5f, 0, 0.5f}, 1, kBlue, {.transparent = true});
     EXPECT_EQ(Run::get<Renderer>().fragmentsPerPixel(), 1.5);
     EXPECT_EQ(pixel(), kBlue);
+}
+
+TEST_F(Picture, WhatASceneHoldsOutOfSightIsReadyBeforeItShows) {
+    Handle<SceneObject> thing;
+    Handle<Image> image;
+    sceneLoader().add("First", [] {});
+    sceneLoader().add("Second", [&] {
+        createObject("Camera").add<Camera>().fieldOfView = 90;
+        thing = card({0, 0, 2}, 1, kRed, {.texture = stripes(4), .lightMap = stripes(2)});
+        thing->hide();
+        image = addImage(addCanvas("Canvas", 0), "Image", filling(), {});
+        image->texture = stripes(8);
+        image->object().hide();
+    });
+    sceneLoader().load(0);
+    runFrames();
+    sceneLoader().load(1);
+    runFrames();
+
+    thing->show();
+    image->object().show();
+    runFrames();
+    EXPECT_EQ(Run::get<Renderer>().statistics().texturesUploaded, 0);
+    EXPECT_EQ(Run::get<Renderer>().statistics().programsMade, 0);
+    EXPECT_GT(Run::get<Renderer>().statistics().drawCalls, 1);
 }
 
 TEST_F(Picture, TheUiIsOnTopAndShowsChangesToItsTextures) {

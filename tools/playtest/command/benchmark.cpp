@@ -79,11 +79,9 @@ void Benchmark::measure(Engine& engine, double elapsed) {
     if (!firstFrameMs_) firstFrameMs_ = millisecondsSince(launch_);
     if (!ObjectiveManager::instance) return;
     if (dayBefore == ObjectiveManager::instance) {
-        if (std::getenv("OD_SLOW") && frameMs > 18)
-            fmt::print(stderr, "SLOW {} frame {} obj {} task {} logic {}\n", frameMs,
-                       frameMs_.size(), ObjectiveManager::instance->currentObjectiveIndex,
-                       nameOf(ObjectiveManager::instance->currentTaskType), logicMs);
         frameMs_.push_back(frameMs);
+        madeInPlay_.texturesUploaded += renderer.statistics().texturesUploaded;
+        madeInPlay_.programsMade += renderer.statistics().programsMade;
         logicMs_.push_back(logicMs);
     } else {
         sceneLoadMs_ = std::max(sceneLoadMs_, frameMs);
@@ -118,6 +116,8 @@ nlohmann::ordered_json Benchmark::figures() const {
             {"logicMs", percentiles(logicMs_)},
             {"drawCallsMax", most_.drawCalls},
             {"trianglesMax", most_.triangles},
+            {"madeInPlay",
+             {{"textures", madeInPlay_.texturesUploaded}, {"programs", madeInPlay_.programsMade}}},
             {"firstFrameMs", firstFrameMs_.value_or(0)},
             {"sceneLoadMs", sceneLoadMs_},
             {"peakRssMb", peakRssMb()}};

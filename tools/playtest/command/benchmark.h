@@ -32,6 +32,8 @@ private:
     std::vector<double> frameMs_;
     std::vector<double> logicMs_;
     FrameStatistics most_;
+    /// Over the gameplay scene's frames, after its load.
+    FrameStatistics madeInPlay_;
     double floorMs_ = 0;
 };
 
