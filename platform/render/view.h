@@ -61,6 +61,8 @@ private:
 
     Of subject_;
     WeakCache<Clustered> clustered_;
+    /// The clusters of one mesh that may show, and how far each is from the eye.
+    std::vector<std::pair<float, const MeshClusters::Cluster*>> exposed_;
     OcclusionMap occlusion_;
 };
 

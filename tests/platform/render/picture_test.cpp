@@ -196,9 +196,20 @@ TEST_F(Picture, AnEffectReworksThePictureOnlyIfItDraws) {
 }
 
 TEST_F(Picture, EachPixelShadesTheFragmentsThatReachItAndNoneThatAreHidden) {
-    card({0, 0, 3}, 9, kRed);
+    // One mesh of two walls, the far one first.
+    std::vector<MeshVertex> corners;
+    for (const auto& [z, size] : {std::pair(3.0f, 9.0f), {1.0f, 1.0f}}) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+            corners.push_back({.position = Vec3(corner * size / 2.0f, z), .normal = -kForward});
+        }
+    }
+    const auto walls = std::make_shared<Mesh>(
+        std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    createObject("Walls").add<MeshRenderer>().parts = {
+        {walls, std::make_shared<Material>(Material{.unlit = true})}};
     EXPECT_EQ(Run::get<Renderer>().fragmentsPerPixel(), 1);
-    card({0, 0, 1}, 1, kGreen);
+
+    card({0, 0, 0.8f}, 0.5f, kGreen);
     EXPECT_EQ(Run::get<Renderer>().fragmentsPerPixel(), 1);
     card({0.5f, 0, 0.5f}, 1, kBlue, {.transparent = true});
     EXPECT_EQ(Run::get<Renderer>().fragmentsPerPixel(), 1.5);
