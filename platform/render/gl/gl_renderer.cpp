@@ -8,6 +8,7 @@
 #include "platform/render/gl/shadow_pass.h"
 #include "platform/render/gl/ui_pass.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
@@ -67,6 +68,9 @@ public:
                     if (part.material->lightMap)
                         gpu_.bind(*part.material->lightMap, 1, Sampling::Plain);
                 }
+            });
+            object->forEach<ParticleSystem>([&](const ParticleSystem& particles) {
+                gpu_.bind(*shapeTexture(particles.shape), 0, Sampling::World);
             });
             object->forEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
                 if (sprite.texture) gpu_.bind(*sprite.texture, 0, Sampling::World);

@@ -5,6 +5,7 @@
 #include "platform/render/image_effect.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_caster.h"
@@ -219,6 +220,7 @@ TEST_F(Picture, EachPixelShadesTheFragmentsThatReachItAndNoneThatAreHidden) {
 TEST_F(Picture, WhatASceneHoldsOutOfSightIsReadyBeforeItShows) {
     Handle<SceneObject> thing;
     Handle<Image> image;
+    Handle<ParticleSystem> particles;
     sceneLoader().add("First", [] {});
     sceneLoader().add("Second", [&] {
         createObject("Camera").add<Camera>().fieldOfView = 90;
@@ -227,18 +229,23 @@ TEST_F(Picture, WhatASceneHoldsOutOfSightIsReadyBeforeItShows) {
         image = addImage(addCanvas("Canvas", 0), "Image", filling(), {});
         image->texture = stripes(8);
         image->object().hide();
+        auto& sparks = createObject("Sparks").add<ParticleSystem>();
+        sparks.shape = SpriteShape::Ring;
+        sparks.burst = 3;
+        sparks.object().setPosition({0, 0, 1.5f});
+        sparks.object().hide();
+        particles = sparks;
     });
     sceneLoader().load(0);
     runFrames();
     sceneLoader().load(1);
     runFrames();
 
-    thing->show();
-    image->object().show();
+    for (SceneObject* each : {thing.get(), &image->object(), &particles->object()}) each->show();
     runFrames();
     EXPECT_EQ(Run::get<Renderer>().statistics().texturesUploaded, 0);
     EXPECT_EQ(Run::get<Renderer>().statistics().programsMade, 0);
-    EXPECT_GT(Run::get<Renderer>().statistics().drawCalls, 1);
+    EXPECT_EQ(Run::get<Renderer>().statistics().drawCalls, 3);
 }
 
 TEST_F(Picture, TheUiIsOnTopAndShowsChangesToItsTextures) {
