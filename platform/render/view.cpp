@@ -100,15 +100,17 @@ void View::chooseTriangles(Item& item) {
         indices.insert(indices.end(), draw.mesh->indices().begin(), draw.mesh->indices().end());
         item.area = *area;
     } else {
-        // Walls and floors go last, when what stands before them has saved their pixels' shading.
+        // Walls and floors go last, when what stands before them has saved their pixels' shading,
+        // and the nearest of them first, which spares the pixels of those behind.
         const MeshClusters& clusters = clustersOf(*draw.mesh);
-        chooseAmong(clusters.details, item);
-        chooseAmong(clusters.occluders, item);
+        chooseAmong(clusters.details, item, false);
+        chooseAmong(clusters.occluders, item, true);
     }
     item.indexCount = indices.size() - item.firstIndex;
 }
 
-void View::chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item) {
+void View::chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item,
+                       bool nearestFirst) {
     if (clusters.empty()) return;
     const Mat4 toClip = worldToClip * item.draw->matrix;
     const Frustum frustum(toClip);
@@ -123,11 +125,11 @@ void View::chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item&
         if (!area) continue;
         item.area = {glm::min(item.area.min, area->min), glm::max(item.area.max, area->max)};
         const Vec3 nearest = glm::clamp(localEye, cluster.bounds.min, cluster.bounds.max);
-        exposed_.emplace_back(glm::distance(nearest, localEye), &cluster);
+        exposed_.emplace_back(nearestFirst ? glm::dot(nearest - localEye, nearest - localEye) : 0,
+                              &cluster);
     }
-
-    // Nearest first, so that the depth test spares the pixels of the walls and floors behind.
-    std::ranges::sort(exposed_, {}, [](const auto& entry) { return entry.first; });
+    if (nearestFirst)
+        std::ranges::sort(exposed_, {}, [](const auto& entry) { return entry.first; });
     for (const auto& [distance, cluster] : exposed_) {
         for (const MeshClusters::Triangle& triangle : cluster->triangles) {
             if (!shows(triangle)) continue;

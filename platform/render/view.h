@@ -57,7 +57,8 @@ private:
     const MeshClusters& clustersOf(const Mesh& mesh);
     void addOccluders(const MeshDraw& draw);
     void chooseTriangles(Item& item);
-    void chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item);
+    void chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item,
+                     bool nearestFirst);
 
     Of subject_;
     WeakCache<Clustered> clustered_;
