@@ -59,36 +59,20 @@ public:
     }
 
     void prepare() override {
-        for (const auto& object : world().objects()) {
-            object->forEach<MeshRenderer>([&](const MeshRenderer& renderer) {
-                for (const MeshPart& part : renderer.parts) {
-                    if (!part.material) continue;
-                    if (part.material->texture)
-                        gpu_.bind(*part.material->texture, 0, Sampling::World);
-                    if (part.material->lightMap)
-                        gpu_.bind(*part.material->lightMap, 1, Sampling::Plain);
-                }
-            });
-            object->forEach<ParticleSystem>([&](const ParticleSystem& particles) {
-                gpu_.bind(*shapeTexture(particles.shape), 0, Sampling::World);
-            });
-            object->forEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
-                if (sprite.texture) gpu_.bind(*sprite.texture, 0, Sampling::World);
-            });
-            object->forEach<Image>([&](const Image& image) {
-                if (image.texture) gpu_.bind(*image.texture, 0, Sampling::Mipmapped);
-            });
-        }
+        uploadTextures();
 
         // The rasteriser makes its code for a program when it first draws with it, and again for
-        // each way of blending.
+        // each way of blending. Meshes take only the programs of their materials, of which there
+        // are few; the other passes take all of theirs.
         const RenderTarget stage(TargetFormat{.size = glm::ivec2(8), .forScene = true});
         stage.bind();
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
+        rehearseMeshes();
         for (const bool blended : {false, true}) {
             setBlending(blended);
             for (ProgramVariants* variants : ProgramVariants::all()) {
+                if (variants == &meshes_.programs()) continue;
                 for (unsigned mix = 0; mix < variants->mixes(); ++mix) {
                     variants->use(mix);
                     gpu_.draw(*Mesh::quad());
@@ -118,6 +102,45 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    void uploadTextures() {
+        for (const auto& object : world().objects()) {
+            object->forEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+                for (const MeshPart& part : renderer.parts) {
+                    if (!part.material) continue;
+                    if (part.material->texture)
+                        gpu_.bind(*part.material->texture, 0, Sampling::World);
+                    if (part.material->lightMap)
+                        gpu_.bind(*part.material->lightMap, 1, Sampling::Plain);
+                }
+            });
+            object->forEach<ParticleSystem>([&](const ParticleSystem& particles) {
+                gpu_.bind(*shapeTexture(particles.shape), 0, Sampling::World);
+            });
+            object->forEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+                if (sprite.texture) gpu_.bind(*sprite.texture, 0, Sampling::World);
+            });
+            object->forEach<Image>([&](const Image& image) {
+                if (image.texture) gpu_.bind(*image.texture, 0, Sampling::Mipmapped);
+            });
+        }
+    }
+
+    void rehearseMeshes() {
+        // Sprites and particles are unlit pictures, blended.
+        for (const bool pictured : {false, true}) {
+            meshes_.rehearse({.texture = pictured ? shapeTexture(SpriteShape::Disc) : nullptr,
+                              .unlit = true,
+                              .transparent = true});
+        }
+        for (const auto& object : world().objects()) {
+            object->forEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+                for (const MeshPart& part : renderer.parts) {
+                    if (part.material) meshes_.rehearse(*part.material);
+                }
+            });
+        }
+    }
 
     /// Adds the time that `work` takes on the processor and the rasteriser to its pass.
     template <class Work>
