@@ -50,6 +50,7 @@ Engine::Engine(const EngineSettings& settings) {
         fog() = {};
         lighting() = {};
     });
+    sceneLoader().sceneLoaded.add(*this, [this](const std::string& /*name*/) { onSceneLoaded(); });
 }
 
 Engine::~Engine() {
@@ -104,6 +105,13 @@ void Engine::holdFrame() {
     ui().handleInput();
 
     drawFrame();
+}
+
+// The first scene comes up at once, with nothing to cover it. What it holds that it does not show
+// is prepared with the next scene, behind that scene's loading screen.
+void Engine::onSceneLoaded() {
+    Renderer* renderer = Run::find<Renderer>();
+    if (std::exchange(sceneLoadedBefore_, true) && renderer) renderer->prepare();
 }
 
 void Engine::onFocusChanged(bool hasFocus) {

@@ -35,9 +35,11 @@ private:
     void playFrame(double elapsed);
     void holdFrame();
     void onFocusChanged(bool hasFocus);
+    void onSceneLoaded();
 
     Run run_;
     bool focusAnnounced_ = false;
+    bool sceneLoadedBefore_ = false;
 };
 
 } // namespace od

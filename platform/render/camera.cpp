@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/screen.h"
+#include "platform/render/camera_director.h"
 #include "platform/scene/scene_object.h"
 
 namespace od {
@@ -16,6 +17,15 @@ std::vector<Handle<Camera>> Camera::inDrawingOrder() {
     std::vector<Handle<Camera>> cameras(live().begin(), live().end());
     std::ranges::stable_sort(cameras, {}, [](Handle<Camera> camera) { return camera->order; });
     return cameras;
+}
+
+std::vector<SceneObject*> Camera::viewers() const {
+    std::vector<SceneObject*> viewers{&object()};
+    const auto director = object().get<CameraDirector>();
+    if (const auto followed = director ? director->activeCamera() : nullptr) {
+        if (&followed->object() != &object()) viewers.push_back(&followed->object());
+    }
+    return viewers;
 }
 
 Ray Camera::rayThrough(Vec2 screenPoint) const {

@@ -11,9 +11,9 @@ namespace od {
 /// What a camera wipes of the picture that the cameras before it have drawn.
 enum class ClearMode { Everything, DepthOnly, Nothing };
 
-/// Draws the world as seen from its object, with `onPreRender` and `onPostRender` around it.
-/// Objects on `Layer::ViewModel` come out in front of the rest, so they never sink into a wall.
-/// Screen points are in pixels from the bottom left.
+/// Draws the world as seen from its object, with `onPreRender` and `onPostRender` around it and
+/// its image effects after it. Objects on `Layer::ViewModel` come out in front of the rest, so they
+/// never sink into a wall. Screen points are in pixels from the bottom left.
 class Camera : public Listed<Camera> {
 public:
     /// Vertical.
@@ -29,6 +29,10 @@ public:
     /// The live camera that draws first; empty if there is none.
     static Handle<Camera> main();
     static std::vector<Handle<Camera>> inDrawingOrder();
+
+    /// Whose render hooks and image effects serve this camera: its own object, and that of the
+    /// virtual camera whose view its director is taking, which is where a rig keeps them.
+    std::vector<SceneObject*> viewers() const;
 
     Ray rayThrough(Vec2 screenPoint) const;
     /// Nothing for a point behind the camera.

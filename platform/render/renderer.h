@@ -1,12 +1,25 @@
 #pragma once
 
+#include <array>
+
 #include "platform/render/texture.h"
 
 namespace od {
 
+/// The stages of a frame, in the order they are drawn. Choosing is the processor's: what is in
+/// sight, and which of its triangles.
+enum class Pass { Choosing, Shadows, Opaque, Transparent, Outlines, Effects, Ui };
+inline constexpr std::array kPassNames{"choosing", "shadows", "opaque", "transparent",
+                                       "outlines", "effects", "ui"};
+
 struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    /// What the frame had to make before it could draw: each is a hitch in play.
+    int texturesUploaded = 0;
+    int programsMade = 0;
+    /// Milliseconds, while the renderer profiles; zero otherwise.
+    std::array<double, kPassNames.size()> passMs{};
 };
 
 /// The drawing back end. A run without one draws nothing and is otherwise the same.
@@ -14,6 +27,8 @@ class Renderer {
 public:
     /// Whether the engine draws each frame. Without, only `draw` and `capture` do.
     bool drawsEveryFrame = true;
+    /// Waits for the picture after each pass and times it, which makes the frame slower.
+    bool profilesPasses = false;
 
     virtual ~Renderer() = default;
 
@@ -27,6 +42,14 @@ public:
     virtual bool isAccelerated() const = 0;
     /// Of the last picture.
     virtual FrameStatistics statistics() const = 0;
+    /// Uploads every texture of the scene's objects, shown or hidden, and makes and draws with
+    /// every program out of sight, so that nothing waits for the frame that first shows it. The
+    /// engine calls it once each scene after the first is built, behind the screen that covers
+    /// the change.
+    virtual void prepare() = 0;
+    /// Draws afresh, counting the fragments shaded in place of shading them, and gives how many
+    /// came to each pixel of the screen on average. The picture is then not worth showing.
+    virtual double fragmentsPerPixel() = 0;
 };
 
 } // namespace od

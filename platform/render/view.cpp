@@ -100,30 +100,40 @@ void View::chooseTriangles(Item& item) {
         indices.insert(indices.end(), draw.mesh->indices().begin(), draw.mesh->indices().end());
         item.area = *area;
     } else {
-        // Walls and floors go last, when what stands before them has saved their pixels' shading.
+        // Walls and floors go last, when what stands before them has saved their pixels' shading,
+        // and the nearest of them first, which spares the pixels of those behind.
         const MeshClusters& clusters = clustersOf(*draw.mesh);
-        chooseAmong(clusters.details, item);
-        chooseAmong(clusters.occluders, item);
+        chooseAmong(clusters.details, item, false);
+        chooseAmong(clusters.occluders, item, true);
     }
     item.indexCount = indices.size() - item.firstIndex;
 }
 
-void View::chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item) {
+void View::chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item,
+                       bool nearestFirst) {
     if (clusters.empty()) return;
     const Mat4 toClip = worldToClip * item.draw->matrix;
     const Frustum frustum(toClip);
     const Facing facing(*item.draw, eye);
     const auto shows = [&](const MeshClusters::Triangle& each) { return facing.shows(each); };
-    for (const auto& [bounds, triangles] : clusters) {
-        auto triangle = std::ranges::find_if(triangles, shows);
-        if (triangle == triangles.end() || !frustum.mayContain(bounds)) continue;
-        const auto area = occlusion_.exposedArea(bounds, toClip);
+    const Vec3 localEye(glm::inverse(item.draw->matrix) * Vec4(eye, 1));
+    exposed_.clear();
+    for (const MeshClusters::Cluster& cluster : clusters) {
+        if (std::ranges::none_of(cluster.triangles, shows) || !frustum.mayContain(cluster.bounds))
+            continue;
+        const auto area = occlusion_.exposedArea(cluster.bounds, toClip);
         if (!area) continue;
-
         item.area = {glm::min(item.area.min, area->min), glm::max(item.area.max, area->max)};
-        for (; triangle != triangles.end(); ++triangle) {
-            if (!shows(*triangle)) continue;
-            for (const std::uint32_t corner : triangle->corners) indices.push_back(corner);
+        const Vec3 nearest = glm::clamp(localEye, cluster.bounds.min, cluster.bounds.max);
+        exposed_.emplace_back(nearestFirst ? glm::dot(nearest - localEye, nearest - localEye) : 0,
+                              &cluster);
+    }
+    if (nearestFirst)
+        std::ranges::sort(exposed_, {}, [](const auto& entry) { return entry.first; });
+    for (const auto& [distance, cluster] : exposed_) {
+        for (const MeshClusters::Triangle& triangle : cluster->triangles) {
+            if (!shows(triangle)) continue;
+            for (const std::uint32_t corner : triangle.corners) indices.push_back(corner);
         }
     }
 }

@@ -57,10 +57,13 @@ private:
     const MeshClusters& clustersOf(const Mesh& mesh);
     void addOccluders(const MeshDraw& draw);
     void chooseTriangles(Item& item);
-    void chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item);
+    void chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item,
+                     bool nearestFirst);
 
     Of subject_;
     WeakCache<Clustered> clustered_;
+    /// The clusters of one mesh that may show, and how far each is from the eye.
+    std::vector<std::pair<float, const MeshClusters::Cluster*>> exposed_;
     OcclusionMap occlusion_;
 };
 

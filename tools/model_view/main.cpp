@@ -1,5 +1,7 @@
 // Draws a model as the game would, to a PNG file.
 
+#include <chrono>
+
 #include <CLI/CLI.hpp>
 
 #include "platform/desktop/window.h"
@@ -19,7 +21,22 @@ struct Options {
     std::string view;
     std::vector<float> pose;
     std::string outlined;
+    int repeat = 0;
 };
+
+/// The median of `times` draws of the same picture, each waited for, in milliseconds.
+double medianDrawMs(Renderer& renderer, int times) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> samples;
+    for (int draw = 0; draw < times; ++draw) {
+        const Clock::time_point start = Clock::now();
+        renderer.draw();
+        renderer.finish();
+        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::ranges::nth_element(samples, samples.begin() + samples.size() / 2);
+    return samples[samples.size() / 2];
+}
 
 Pose viewPose(const Options& options, const SceneObject& subject) {
     if (const auto& p = options.pose; !p.empty()) {
@@ -51,6 +68,10 @@ void drawModel(const Options& options) {
     savePng(renderer.capture(), options.output);
     fmt::print("{} draw calls, {} triangles\n", renderer.statistics().drawCalls,
                renderer.statistics().triangles);
+    if (options.repeat > 0) {
+        fmt::print("{:.3f} ms a picture, the median of {}\n",
+                   medianDrawMs(renderer, options.repeat), options.repeat);
+    }
 }
 
 } // namespace
@@ -65,6 +86,8 @@ int main(int argc, char** argv) try {
     app.add_option("--view", options.view, "Look from a node of the layout, such as view.Menu");
     app.add_option("--pose", options.pose, "Look from X Y Z PITCH YAW")->expected(5);
     app.add_option("--outline", options.outlined, "Outline this node");
+    app.add_option("--repeat", options.repeat, "Then draw it this many times, and time it")
+        ->check(CLI::Range(1, 100'000));
     CLI11_PARSE(app, argc, argv);
     od::drawModel(options);
 } catch (const std::exception& error) {

@@ -71,7 +71,9 @@ void EffectPass::blitToWindow(const RenderTarget& source) {
 }
 
 void EffectPass::fill(glm::ivec2 sourceSize, const EffectMaterial& material) {
-    for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(capability);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    setBlending(false);
     const Program& program = programs_.use(unsigned(material.shader));
     program.set("texel", 1.0f / Vec2(sourceSize));
     program.set("strength", material.strength);
@@ -79,12 +81,12 @@ void EffectPass::fill(glm::ivec2 sourceSize, const EffectMaterial& material) {
     gpu_.draw(*Mesh::quad());
 }
 
-void EffectPass::applyEffects(const Camera& camera, RenderTarget& picture) {
+void EffectPass::applyEffects(const std::vector<SceneObject*>& viewers, RenderTarget& picture) {
     const auto& live = ImageEffect::live();
     std::shared_ptr<RenderTarget> result;
     for (const Handle<ImageEffect> effect :
          std::vector<Handle<ImageEffect>>(live.begin(), live.end())) {
-        if (&effect->object() != &camera.object()) continue;
+        if (std::ranges::find(viewers, &effect->object()) == viewers.end()) continue;
         const auto output = borrow(picture.size());
         lastDestination_ = nullptr;
         guarded(*effect,

@@ -21,8 +21,8 @@ public:
               const EffectMaterial& material) override;
     void blitToWindow(const RenderTarget& source);
 
-    /// Runs the effects on the camera's object over `picture`.
-    void applyEffects(const Camera& camera, RenderTarget& picture);
+    /// Runs the effects on a camera's viewers over `picture`.
+    void applyEffects(const std::vector<SceneObject*>& viewers, RenderTarget& picture);
     /// Frees the temporaries that nobody has borrowed since the last call.
     void trim();
 

@@ -1,11 +1,18 @@
 #include "platform/render/gl/gl_renderer.h"
 
+#include <chrono>
+
 #include "platform/core/screen.h"
 #include "platform/render/gl/mesh_pass.h"
 #include "platform/render/gl/outline_pass.h"
 #include "platform/render/gl/shadow_pass.h"
 #include "platform/render/gl/ui_pass.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/quality_settings.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui.h"
 
 namespace od {
@@ -28,28 +35,62 @@ public:
 
     void draw() override {
         gpu_.beginFrame();
+        const int programsBefore = ProgramVariants::made();
         effects_.trim();
-        ui().paint(drawList_);
+        timed(Pass::Ui, [&] { ui().paint(drawList_); });
         if (drawList_.coversScreen() || Camera::live().empty()) {
             beginWindow(kBlack);
         } else {
             drawWorld();
         }
-        ui_.draw(drawList_);
+        timed(Pass::Ui, [&] {
+            countingFragments() = counting_;
+            ui_.draw(drawList_);
+            countingFragments() = false;
+        });
+        gpu_.statistics.programsMade = ProgramVariants::made() - programsBefore;
     }
 
     void finish() override { glFinish(); }
 
     Bitmap capture() override {
         draw();
-        Bitmap picture = Bitmap::blank(screen().size);
-        const auto [width, height] = std::pair(picture.size.x, picture.size.y);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
-        for (int y = 0; y < height / 2; ++y) {
-            std::swap_ranges(picture.at({0, y}), picture.at({0, y + 1}),
-                             picture.at({0, height - 1 - y}));
+        return readWindow();
+    }
+
+    void prepare() override {
+        uploadTextures();
+
+        // The rasteriser makes its code for a program when it first draws with it, and again for
+        // each way of blending. Meshes take only the programs of their materials, of which there
+        // are few; the other passes take all of theirs.
+        const RenderTarget stage(TargetFormat{.size = glm::ivec2(8), .forScene = true});
+        stage.bind();
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        rehearseMeshes();
+        for (const bool blended : {false, true}) {
+            setBlending(blended);
+            for (ProgramVariants* variants : ProgramVariants::all()) {
+                if (variants == &meshes_.programs()) continue;
+                for (unsigned mix = 0; mix < variants->mixes(); ++mix) {
+                    variants->use(mix);
+                    gpu_.draw(*Mesh::quad());
+                }
+            }
         }
-        return picture;
+        glFinish();
+    }
+
+    double fragmentsPerPixel() override {
+        counting_ = true;
+        draw();
+        counting_ = false;
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        const Bitmap counts = readWindow();
+        double fragments = 0;
+        for (std::size_t i = 0; i < counts.bytes.size(); i += 4) fragments += counts.bytes[i];
+        return fragments / double(std::max(counts.bytes.size() / 4, std::size_t(1)));
     }
 
     bool isAccelerated() const override {
@@ -60,10 +101,76 @@ public:
     FrameStatistics statistics() const override { return gpu_.statistics; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    void uploadTextures() {
+        for (const auto& object : world().objects()) {
+            object->forEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+                for (const MeshPart& part : renderer.parts) {
+                    if (!part.material) continue;
+                    if (part.material->texture)
+                        gpu_.bind(*part.material->texture, 0, Sampling::World);
+                    if (part.material->lightMap)
+                        gpu_.bind(*part.material->lightMap, 1, Sampling::Plain);
+                }
+            });
+            object->forEach<ParticleSystem>([&](const ParticleSystem& particles) {
+                gpu_.bind(*shapeTexture(particles.shape), 0, Sampling::World);
+            });
+            object->forEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+                if (sprite.texture) gpu_.bind(*sprite.texture, 0, Sampling::World);
+            });
+            object->forEach<Image>([&](const Image& image) {
+                if (image.texture) gpu_.bind(*image.texture, 0, Sampling::Mipmapped);
+            });
+        }
+    }
+
+    void rehearseMeshes() {
+        // Sprites and particles are unlit pictures, blended.
+        for (const bool pictured : {false, true}) {
+            meshes_.rehearse({.texture = pictured ? shapeTexture(SpriteShape::Disc) : nullptr,
+                              .unlit = true,
+                              .transparent = true});
+        }
+        for (const auto& object : world().objects()) {
+            object->forEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+                for (const MeshPart& part : renderer.parts) {
+                    if (part.material) meshes_.rehearse(*part.material);
+                }
+            });
+        }
+    }
+
+    /// Adds the time that `work` takes on the processor and the rasteriser to its pass.
+    template <class Work>
+    void timed(Pass pass, Work work) {
+        if (!profilesPasses) return work();
+        glFinish();
+        const Clock::time_point start = Clock::now();
+        work();
+        glFinish();
+        const std::chrono::duration<double, std::milli> time = Clock::now() - start;
+        gpu_.statistics.passMs[std::size_t(pass)] += time.count();
+    }
+
+    Bitmap readWindow() const {
+        Bitmap picture = Bitmap::blank(screen().size);
+        const auto [width, height] = std::pair(picture.size.x, picture.size.y);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+        for (int y = 0; y < height / 2; ++y) {
+            std::swap_ranges(picture.at({0, y}), picture.at({0, y + 1}),
+                             picture.at({0, height - 1 - y}));
+        }
+        return picture;
+    }
+
     void beginWindow(Color background) {
-        bindWindow();
-        clearTarget(ClearMode::Everything, background);
-        ui_.prepare(drawList_);
+        timed(Pass::Opaque, [&] {
+            bindWindow();
+            clearTarget(ClearMode::Everything, counting_ ? kBlack : background);
+        });
+        timed(Pass::Ui, [&] { ui_.prepare(drawList_); });
     }
 
     void drawWorld() {
@@ -71,22 +178,26 @@ private:
         chooseTarget();
         beginWindow(cameras[0]->background);
         for (const Handle<Camera> camera : cameras) {
-            camera->object().notify(&Component::onPreRender);
+            const std::vector<SceneObject*> viewers = camera->viewers();
+            for (SceneObject* viewer : viewers) viewer->notify(&Component::onPreRender);
             const ClearMode first = offscreen_ ? ClearMode::Everything : ClearMode::Nothing;
             drawCamera(*camera, camera == cameras[0] ? first : camera->clearMode);
-            camera->object().notify(&Component::onPostRender);
-            if (offscreen_) effects_.applyEffects(*camera, *offscreen_);
+            for (SceneObject* viewer : viewers) viewer->notify(&Component::onPostRender);
+            if (offscreen_)
+                timed(Pass::Effects, [&] { effects_.applyEffects(viewers, *offscreen_); });
         }
-        if (offscreen_) effects_.blitToWindow(*offscreen_);
+        if (offscreen_) timed(Pass::Effects, [&] { effects_.blitToWindow(*offscreen_); });
     }
 
     /// The cameras draw straight into the window unless something calls for a target of our own.
+    /// Fragments are counted in the window, where each pixel is one of the screen's.
     void chooseTarget() {
         const int samples = qualitySettings().antiAliasing;
         const TargetFormat format{.size = glm::max(screen().resolution.value_or(screen().size), 1),
                                   .forScene = true,
                                   .samples = samples > 1 ? samples : 0};
-        if (format.size == screen().size && format.samples == 0 && ImageEffect::live().empty()) {
+        if (counting_ ||
+            (format.size == screen().size && format.samples == 0 && ImageEffect::live().empty())) {
             offscreen_.reset();
         } else if (!offscreen_ || offscreen_->format() != format) {
             offscreen_.emplace(format);
@@ -94,24 +205,30 @@ private:
     }
 
     void drawCamera(const Camera& camera, ClearMode clearMode) {
-        draws_.clear();
-        for (Drawable* drawable : Drawable::live()) {
-            if (!camera.cullingMask.contains(drawable->object().layer)) continue;
-            drawable->collect(camera.object().rotation(), draws_);
-        }
-        const glm::ivec2 size = offscreen_ ? offscreen_->size() : screen().size;
-        carried_.look(camera, size, draws_);
-        world_.look(camera, size, draws_);
-        shadows_.prepare(world_, draws_);
+        timed(Pass::Choosing, [&] {
+            draws_.clear();
+            for (Drawable* drawable : Drawable::live()) {
+                if (!camera.cullingMask.contains(drawable->object().layer)) continue;
+                drawable->collect(camera.object().rotation(), draws_);
+            }
+            const glm::ivec2 size = offscreen_ ? offscreen_->size() : screen().size;
+            carried_.look(camera, size, draws_);
+            world_.look(camera, size, draws_);
+        });
+        timed(Pass::Shadows, [&] { shadows_.prepare(world_, draws_); });
 
-        offscreen_ ? offscreen_->bind() : bindWindow();
-        clearTarget(clearMode, camera.background);
-        meshes_.drawOpaque(carried_);
-        meshes_.drawOpaque(world_);
-        shadows_.draw(world_);
-        meshes_.drawTransparent(world_);
-        outlines_.draw(world_);
-        meshes_.drawTransparent(carried_);
+        countingFragments() = counting_;
+        timed(Pass::Opaque, [&] {
+            offscreen_ ? offscreen_->bind() : bindWindow();
+            clearTarget(clearMode, counting_ ? kBlack : camera.background);
+            meshes_.drawOpaque(carried_);
+            meshes_.drawOpaque(world_);
+        });
+        timed(Pass::Shadows, [&] { shadows_.draw(world_); });
+        timed(Pass::Transparent, [&] { meshes_.drawTransparent(world_); });
+        timed(Pass::Outlines, [&] { outlines_.draw(world_); });
+        timed(Pass::Transparent, [&] { meshes_.drawTransparent(carried_); });
+        countingFragments() = false;
     }
 
     Gpu gpu_;
@@ -121,6 +238,7 @@ private:
     OutlinePass outlines_{gpu_};
     UiPass ui_{gpu_};
     std::optional<RenderTarget> offscreen_;
+    bool counting_ = false;
     std::vector<MeshDraw> draws_;
     View world_{View::Of::World};
     View carried_{View::Of::ViewModel};

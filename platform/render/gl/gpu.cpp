@@ -54,6 +54,7 @@ void Gpu::bind(Texture& texture, int unit, Sampling sampling) {
     TextureCopy& copy = textures_[texture];
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (copy.longerSide == 0) ++statistics.texturesUploaded;
     upload(texture, copy);
     const Filter filter = filterFor(sampling, copy.longerSide);
     if (filter != copy.filter) apply(filter, copy);

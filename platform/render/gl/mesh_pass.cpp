@@ -68,14 +68,17 @@ void main() {
 #endif
 })";
 
-unsigned featuresOf(const MeshDraw& draw) {
-    const Material& material = *draw.material;
+unsigned featuresOf(const Material& material, bool transparent) {
     unsigned features = 0;
     if (material.texture) features |= kTextured;
     if (!material.unlit) features |= material.lightMap ? kLightMapped : kLit;
     if (fog().enabled) features |= kFogged;
-    if (draw.isTransparent()) features |= kBlended;
+    if (transparent) features |= kBlended;
     return features;
+}
+
+unsigned featuresOf(const MeshDraw& draw) {
+    return featuresOf(*draw.material, draw.isTransparent());
 }
 
 void setLighting(const Program& program, const Mat4& matrix) {
@@ -108,15 +111,25 @@ MeshPass::MeshPass(Gpu& gpu)
                 {"TEXTURED", "LIGHT_MAPPED", "LIT", "FOGGED", "BLENDED"}) {}
 
 void MeshPass::drawOpaque(const View& view) {
-    glDisable(GL_BLEND);
+    setBlending(false);
     glDepthMask(GL_TRUE);
     drawAll(view, view.opaque);
 }
 
 void MeshPass::drawTransparent(const View& view) {
-    glEnable(GL_BLEND);
+    setBlending(true);
     glDepthMask(GL_FALSE);
     drawAll(view, view.transparent);
+}
+
+void MeshPass::rehearse(const Material& material) {
+    for (const bool faded : {false, true}) {
+        const unsigned features = featuresOf(material, faded || material.transparent);
+        if (!rehearsed_.insert(features).second) continue;
+        programs_.use(features);
+        setBlending(features & kBlended);
+        gpu_.draw(*Mesh::quad());
+    }
 }
 
 void MeshPass::drawAll(const View& view, const std::vector<View::Item>& items) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/render/gl/gpu.h"
 #include "platform/render/gl/program.h"
 #include "platform/render/view.h"
@@ -13,6 +15,10 @@ public:
 
     void drawOpaque(const View& view);
     void drawTransparent(const View& view);
+    /// Draws once with each program that `material` can be drawn with, whole and faded, into the
+    /// bound target, unless that has been done before.
+    void rehearse(const Material& material);
+    const ProgramVariants& programs() const { return programs_; }
 
 private:
     void drawAll(const View& view, const std::vector<View::Item>& items);
@@ -20,6 +26,7 @@ private:
 
     Gpu& gpu_;
     ProgramVariants programs_;
+    std::set<unsigned> rehearsed_;
 };
 
 } // namespace od

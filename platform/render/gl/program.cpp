@@ -8,12 +8,41 @@
 
 namespace od {
 
-Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines) {
+namespace {
+
+/// Every fragment shader writes `pixel`. A counting one shades, and then writes its count over it.
+constexpr std::string_view kCountingPrologue = "#define main shade\n";
+constexpr std::string_view kCountingMain =
+    "\n#undef main\nvoid main() {\n    shade();\n    pixel = vec4(1.0 / 255.0);\n}\n";
+
+/// Beyond every feature bit.
+constexpr unsigned kCountingMix = 1u << 31;
+
+struct MadeVariants {
+    std::vector<ProgramVariants*> all;
+    int programs = 0;
+};
+
+} // namespace
+
+void setBlending(bool on) {
+    if (countingFragments()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        setCapability(GL_BLEND, on);
+    }
+}
+
+Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines,
+                 bool counting) {
     // A software rasteriser only emulates the lower precisions, which makes them slower.
     const std::string prologue = fmt::format(
         "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n{}", defines);
     attach(GL_VERTEX_SHADER, prologue + std::string(vertex));
-    attach(GL_FRAGMENT_SHADER, prologue + std::string(fragment));
+    attach(GL_FRAGMENT_SHADER,
+           counting ? fmt::format("{}{}{}{}", prologue, kCountingPrologue, fragment, kCountingMain)
+                    : prologue + std::string(fragment));
     glLinkProgram(name_);
 
     std::array<char, 512> text{};
@@ -79,14 +108,35 @@ void Program::set(std::string_view uniform, const Mat4& value) const {
     glUniformMatrix4fv(find(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
+ProgramVariants::ProgramVariants(std::string_view vertex, std::string_view fragment,
+                                 std::initializer_list<std::string_view> features)
+    : vertex_(vertex), fragment_(fragment), features_(features) {
+    perRun<MadeVariants>().all.push_back(this);
+}
+
+ProgramVariants::~ProgramVariants() {
+    std::erase(perRun<MadeVariants>().all, this);
+}
+
+const std::vector<ProgramVariants*>& ProgramVariants::all() {
+    return perRun<MadeVariants>().all;
+}
+
+int ProgramVariants::made() {
+    return perRun<MadeVariants>().programs;
+}
+
 const Program& ProgramVariants::use(unsigned mix) {
+    if (countingFragments()) mix |= kCountingMix;
     auto found = programs_.find(mix);
     if (found == programs_.end()) {
         std::string defines;
         for (std::size_t i = 0; i < features_.size(); ++i) {
             if (mix >> i & 1) defines += fmt::format("#define {}\n", features_[i]);
         }
-        found = programs_.try_emplace(mix, vertex_, fragment_, defines).first;
+        found =
+            programs_.try_emplace(mix, vertex_, fragment_, defines, bool(mix & kCountingMix)).first;
+        ++perRun<MadeVariants>().programs;
     }
     found->second.use();
     return found->second;

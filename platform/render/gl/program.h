@@ -7,15 +7,30 @@
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/core/run.h"
 #include "platform/render/gl/gl_object.h"
 
 namespace od {
+
+/// While on, the programs put in use count fragments in place of shading them: each adds 1/255 to
+/// the red of its pixel, whatever the pass's own blending.
+struct FragmentCounting {
+    bool on = false;
+};
+
+inline bool& countingFragments() {
+    return perRun<FragmentCounting>().on;
+}
+
+/// For a pass: blending while fragments are counted is always on, and adds.
+void setBlending(bool on);
 
 /// A linked pair of shaders. The setters need it in use, and pass over a uniform that it lacks.
 class Program {
 public:
     /// `defines` goes before both sources. Throws with the compiler's message.
-    Program(std::string_view vertex, std::string_view fragment, std::string_view defines = {});
+    Program(std::string_view vertex, std::string_view fragment, std::string_view defines = {},
+            bool counting = false);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program() { glDeleteProgram(name_); }
@@ -44,10 +59,19 @@ private:
 class ProgramVariants {
 public:
     ProgramVariants(std::string_view vertex, std::string_view fragment,
-                    std::initializer_list<std::string_view> features)
-        : vertex_(vertex), fragment_(fragment), features_(features) {}
+                    std::initializer_list<std::string_view> features);
+    ProgramVariants(const ProgramVariants&) = delete;
+    ProgramVariants& operator=(const ProgramVariants&) = delete;
+    ~ProgramVariants();
 
-    /// Puts the variant in use.
+    /// Those of the run, in the order they were made.
+    static const std::vector<ProgramVariants*>& all();
+    /// How many programs the run has made so far.
+    static int made();
+    /// From 0 to one less are the mixes of the features.
+    unsigned mixes() const { return 1u << features_.size(); }
+
+    /// Puts the variant in use, or its counting twin while fragments are counted.
     const Program& use(unsigned mix);
 
 private:

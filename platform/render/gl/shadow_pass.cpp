@@ -106,7 +106,7 @@ void ShadowPass::paint(Shadow& shadow, const Bounds& area, int resolution) {
     sharp->bind();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_BLEND);
+    setBlending(false);
     const Program& program = programs_.use(kFlattening);
     for (const auto& [mesh, matrix] : shadow.source) {
         program.set("toClip", groundToClip * matrix);
@@ -120,7 +120,7 @@ void ShadowPass::paint(Shadow& shadow, const Bounds& area, int resolution) {
 }
 
 void ShadowPass::draw(const View& view) {
-    glEnable(GL_BLEND);
+    setBlending(true);
     glDepthMask(GL_FALSE);
     for (const Shadow* shadow : inSight_) {
         const Program& program = programs_.use(kOnGround);

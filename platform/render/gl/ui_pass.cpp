@@ -59,7 +59,7 @@ UiPass::UiPass(Gpu& gpu)
 void UiPass::prepare(const DrawList& list) {
     geometry_.setVertices(list.vertices);
     setDepthState(GL_TRUE);
-    glDisable(GL_BLEND);
+    setBlending(false);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     use(UiShading::Flat);
     geometry_.draw(list.occluders(), gpu_.statistics);
@@ -72,7 +72,7 @@ void UiPass::use(UiShading shading) {
 
 void UiPass::draw(const DrawList& list) {
     setDepthState(GL_FALSE);
-    glEnable(GL_BLEND);
+    setBlending(true);
     for (const DrawList::Batch& batch : list.batches()) {
         use(batch.shading);
         if (batch.texture) {

@@ -1,8 +1,15 @@
 #include "game/player/zelko_player_climb_enter.h"
 #include "game/player/zelko_under_water_effects.h"
 #include "game/player/zelko_water_zone.h"
+#include "platform/core/screen.h"
+#include "platform/desktop/window.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_director.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/quality_settings.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shadow_caster.h"
 #include "tests/game/player/player_test.h"
 
 namespace od {
@@ -59,7 +66,7 @@ protected:
     BoxCollider& pool = addBox("pool", {0, 7, 0}, {40, 6, 40});
     Zelko_WaterZone& water = pool.object().add<Zelko_WaterZone>();
     SceneObject& plane = createObject("plane");
-    Component& blur = eyes->add<Zelko_UnderWaterBlurEffect>();
+    Zelko_UnderWaterBlurEffect& blur = eyes->add<Zelko_UnderWaterBlurEffect>();
     Component& displace = eyes->add<Zelko_UnderWaterDisplaceEffect>();
 };
 
@@ -97,7 +104,65 @@ TEST_F(Swimming, AtTheSurfaceThePlayerFloatsRipplesWhenStillAndSplashesWhenMovin
     EXPECT_EQ(audio().timesPlayed("ButtonClick"), 5);
 }
 
-TEST_F(Swimming, UnderWaterTheViewIsDressedAndLeavingPutsEverythingBack) {
+/// The same pool, drawn as the office draws it: the main camera takes the view of the rig's
+/// virtual camera, and the rig's look camera and image effects sit on the rig. Ahead of the player
+/// a thing hangs over a card on the floor.
+class SwimmingInSight : public Swimming {
+protected:
+    SwimmingInSight() {
+        screen().size = {64, 64};
+        Window::open(WindowMode::Offscreen);
+        SceneObject& main = createObject("MainCamera");
+        main.add<Camera>();
+        main.add<CameraDirector>();
+        blur.Iterations = 2;
+        blur.DownRes = 2;
+    }
+
+    static SceneObject& card(float size) {
+        SceneObject& card = createObject("Card");
+        const auto material = std::make_shared<Material>(Material{.unlit = true});
+        card.add<MeshRenderer>().parts = {{Mesh::quad(), material}};
+        card.setLocalScale(Vec3(size));
+        card.setEuler({90, 0, 0});
+        return card;
+    }
+
+    static Bitmap shot() { return Run::get<Renderer>().capture(); }
+
+    void placeAhead() {
+        const Vec3 ahead = feet() + Vec3(0, 0.01f, 3);
+        ground.setPosition(ahead);
+        thing.object().setPosition(ahead + kUp * 0.5f);
+        thing.groundHeight = ahead.y;
+    }
+
+    bool shadowShows() {
+        const Bitmap shaded = shot();
+        thing.setEnabled(false);
+        const Bitmap plain = shot();
+        thing.setEnabled(true);
+        return shaded.bytes != plain.bytes;
+    }
+
+    /// Whether no two neighbouring pixels differ by much, although the card's edges are sharp.
+    static bool isBlurred() {
+        const Bitmap picture = shot();
+        int steepest = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 1; x < picture.size.x; ++x) {
+                steepest =
+                    std::max(steepest, std::abs(picture.at({x, y})[0] - picture.at({x - 1, y})[0]));
+            }
+        }
+        return steepest < 64;
+    }
+
+    SceneObject& ground = card(2);
+    ShadowCaster& thing = card(0.4f).add<ShadowCaster>();
+};
+
+TEST_F(SwimmingInSight, UnderWaterTheViewIsDressedAndLeavingPutsEverythingBack) {
     fog().density = 0.05f;
     const auto expectSubmerged = [&](bool under) {
         EXPECT_EQ(movement->isPlayerUnderWater, under);
@@ -108,10 +173,10 @@ TEST_F(Swimming, UnderWaterTheViewIsDressedAndLeavingPutsEverythingBack) {
         EXPECT_EQ(fog().density, under ? 0.2f : 0.05f);
         EXPECT_EQ(audio().isPlaying("Email"), under);
         EXPECT_THAT(plane.forward(), IsNear(under ? kUp : kDown));
-        eyes->notify(&Component::onPreRender);
-        EXPECT_EQ(qualitySettings().shadowDistance == 0, under);
-        eyes->notify(&Component::onPostRender);
-        EXPECT_GT(qualitySettings().shadowDistance, 0);
+        placeAhead();
+        EXPECT_EQ(isBlurred(), under);
+        EXPECT_EQ(shadowShows(), !under);
+        EXPECT_EQ(qualitySettings().shadowDistance, QualitySettings{}.shadowDistance);
     };
 
     putFeetAt({0, 6, 0});

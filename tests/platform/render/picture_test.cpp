@@ -5,10 +5,12 @@
 #include "platform/render/image_effect.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_caster.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/ui/elements.h"
 #include "tests/support/engine_test.h"
 
@@ -192,6 +194,58 @@ TEST_F(Picture, AnEffectReworksThePictureOnlyIfItDraws) {
     effect.material = {EffectShader::Blur, 2};
     EXPECT_GT(pixel(96, 50).r, 0.2f);
     EXPECT_EQ(pixel(150, 50), kRed);
+}
+
+TEST_F(Picture, EachPixelShadesTheFragmentsThatReachItAndNoneThatAreHidden) {
+    // One mesh of two walls, the far one first.
+    std::vector<MeshVertex> corners;
+    for (const auto& [z, size] : {std::pair(3.0f, 9.0f), {1.0f, 1.0f}}) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+            corners.push_back({.position = Vec3(corner * size / 2.0f, z), .normal = -kForward});
+        }
+    }
+    const auto walls = std::make_shared<Mesh>(
+        std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    createObject("Walls").add<MeshRenderer>().parts = {
+        {walls, std::make_shared<Material>(Material{.unlit = true})}};
+    EXPECT_EQ(Run::get<Renderer>().fragmentsPerPixel(), 1);
+
+    card({0, 0, 0.8f}, 0.5f, kGreen);
+    EXPECT_EQ(Run::get<Renderer>().fragmentsPerPixel(), 1);
+    card({0.5f, 0, 0.5f}, 1, kBlue, {.transparent = true});
+    EXPECT_EQ(Run::get<Renderer>().fragmentsPerPixel(), 1.5);
+    EXPECT_EQ(pixel(), kBlue);
+}
+
+TEST_F(Picture, WhatASceneHoldsOutOfSightIsReadyBeforeItShows) {
+    Handle<SceneObject> thing;
+    Handle<Image> image;
+    Handle<ParticleSystem> particles;
+    sceneLoader().add("First", [] {});
+    sceneLoader().add("Second", [&] {
+        createObject("Camera").add<Camera>().fieldOfView = 90;
+        thing = card({0, 0, 2}, 1, kRed, {.texture = stripes(4), .lightMap = stripes(2)});
+        thing->hide();
+        image = addImage(addCanvas("Canvas", 0), "Image", filling(), {});
+        image->texture = stripes(8);
+        image->object().hide();
+        auto& sparks = createObject("Sparks").add<ParticleSystem>();
+        sparks.shape = SpriteShape::Ring;
+        sparks.burst = 3;
+        sparks.object().setPosition({0, 0, 1.5f});
+        sparks.object().hide();
+        particles = sparks;
+    });
+    sceneLoader().load(0);
+    runFrames();
+    sceneLoader().load(1);
+    runFrames();
+
+    for (SceneObject* each : {thing.get(), &image->object(), &particles->object()}) each->show();
+    runFrames();
+    EXPECT_EQ(Run::get<Renderer>().statistics().texturesUploaded, 0);
+    EXPECT_EQ(Run::get<Renderer>().statistics().programsMade, 0);
+    EXPECT_EQ(Run::get<Renderer>().statistics().drawCalls, 3);
 }
 
 TEST_F(Picture, TheUiIsOnTopAndShowsChangesToItsTextures) {

@@ -3,6 +3,10 @@
 #include <sys/resource.h>
 
 #include "game/objectives/objective_manager.h"
+#include "platform/desktop/window.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/world.h"
 
 namespace od {
 namespace {
@@ -12,19 +16,51 @@ double millisecondsSince(Benchmark::Clock::time_point start) {
     return std::round(time.count()) / 1000;
 }
 
-nlohmann::ordered_json percentiles(std::vector<double> samples) {
-    if (samples.empty()) return nullptr;
+/// Frames drawn for the floor, and the first of them that are left out while the caches fill.
+constexpr int kFloorFrames = 300;
+constexpr int kFloorWarmUp = 30;
+
+double percentile(std::vector<double>& sorted, std::size_t percent) {
+    return sorted[(sorted.size() - 1) * percent / 100];
+}
+
+/// In `unit`, rounded to hundredths, when it is given.
+nlohmann::ordered_json percentiles(std::vector<double> samples, double unit = 1) {
+    if (samples.empty() || unit <= 0) return nullptr;
     std::ranges::sort(samples);
-    const auto at = [&](std::size_t percent) {
-        return samples[(samples.size() - 1) * percent / 100];
-    };
-    return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+    nlohmann::ordered_json figures;
+    for (const auto& [name, percent] : {std::pair("p50", 50), {"p99", 99}, {"max", 100}}) {
+        const double value = percentile(samples, percent);
+        figures[name] = unit == 1 ? value : std::round(value / unit * 100) / 100;
+    }
+    return figures;
 }
 
 long peakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+/// A wall of the office filling the screen: the world's light-mapped shader over every pixel, with
+/// a sixteenth of the office's light map across it, as a wall near by shows its island of the map.
+void buildFloorScene(glm::ivec2 screenSize) {
+    constexpr float kLightMapShown = 1 / 16.0f;
+    SceneObject& eye = createObject("Camera");
+    eye.add<Camera>().fieldOfView = 90;
+
+    const auto lightMap = Texture::load("models/office_light.jpg");
+    const float aspect = float(screenSize.x) / float(std::max(screenSize.y, 1));
+    std::vector<MeshVertex> corners;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        corners.push_back({.position = Vec3((corner - 0.5f) * Vec2(aspect, 1) * 2.2f, 1),
+                           .normal = -kForward,
+                           .lightMapUv = Vec2(0.5f) + corner * kLightMapShown});
+    }
+    const std::vector<std::uint32_t> triangles{0, 1, 3, 0, 3, 2};
+    const auto wall = std::make_shared<Mesh>(std::move(corners), triangles);
+    const auto baked = std::make_shared<Material>(Material{.lightMap = lightMap});
+    createObject("Wall").add<MeshRenderer>().parts = {{wall, baked}};
 }
 
 } // namespace
@@ -44,6 +80,8 @@ void Benchmark::measure(Engine& engine, double elapsed) {
     if (!ObjectiveManager::instance) return;
     if (dayBefore == ObjectiveManager::instance) {
         frameMs_.push_back(frameMs);
+        madeInPlay_.texturesUploaded += renderer.statistics().texturesUploaded;
+        madeInPlay_.programsMade += renderer.statistics().programsMade;
         logicMs_.push_back(logicMs);
     } else {
         sceneLoadMs_ = std::max(sceneLoadMs_, frameMs);
@@ -52,11 +90,34 @@ void Benchmark::measure(Engine& engine, double elapsed) {
     most_.triangles = std::max(most_.triangles, renderer.statistics().triangles);
 }
 
+void Benchmark::measureFloor(glm::ivec2 screenSize, double elapsed) {
+    Engine engine({.screenSize = screenSize});
+    Window::open(WindowMode::Offscreen);
+    auto& renderer = Run::get<Renderer>();
+    renderer.drawsEveryFrame = false;
+    buildFloorScene(screenSize);
+
+    std::vector<double> samples;
+    for (int frame = 0; frame < kFloorFrames; ++frame) {
+        const Clock::time_point start = Clock::now();
+        engine.frame(elapsed);
+        renderer.draw();
+        renderer.finish();
+        if (frame >= kFloorWarmUp) samples.push_back(millisecondsSince(start));
+    }
+    std::ranges::sort(samples);
+    floorMs_ = percentile(samples, 50);
+}
+
 nlohmann::ordered_json Benchmark::figures() const {
     return {{"frameMs", percentiles(frameMs_)},
+            {"floorMs", floorMs_},
+            {"frameFloors", percentiles(frameMs_, floorMs_)},
             {"logicMs", percentiles(logicMs_)},
             {"drawCallsMax", most_.drawCalls},
             {"trianglesMax", most_.triangles},
+            {"madeInPlay",
+             {{"textures", madeInPlay_.texturesUploaded}, {"programs", madeInPlay_.programsMade}}},
             {"firstFrameMs", firstFrameMs_.value_or(0)},
             {"sceneLoadMs", sceneLoadMs_},
             {"peakRssMb", peakRssMb()}};

@@ -12,13 +12,17 @@
 namespace od {
 
 /// Times frames on the real clock, and the launch from its own making. The frame that builds the
-/// gameplay scene counts as its load, and not among its frames.
+/// gameplay scene counts as its load, and not among its frames. Frame times are also given in
+/// floors: the time of the cheapest frame that shows the world on this machine, measured in the
+/// same run, which moves far less from one run to the next than the milliseconds do.
 class Benchmark {
 public:
     using Clock = std::chrono::steady_clock;
 
     /// Plays a frame, draws it and waits for the picture.
     void measure(Engine& engine, double elapsed);
+    /// Times the floor in a run of its own, at that size. Call it once no other run is left.
+    void measureFloor(glm::ivec2 screenSize, double elapsed);
     nlohmann::ordered_json figures() const;
 
 private:
@@ -28,6 +32,9 @@ private:
     std::vector<double> frameMs_;
     std::vector<double> logicMs_;
     FrameStatistics most_;
+    /// Over the gameplay scene's frames, after its load.
+    FrameStatistics madeInPlay_;
+    double floorMs_ = 0;
 };
 
 } // namespace od

@@ -11,17 +11,20 @@
 #include "tools/playtest/command/benchmark.h"
 #include "tools/playtest/command/options.h"
 #include "tools/playtest/command/photographer.h"
+#include "tools/playtest/command/profiler.h"
 
 namespace od {
 namespace {
 
 /// Whether the goal was reached. The run's figures go into `report`.
-bool play(const PlaytestOptions& options, nlohmann::ordered_json& report) {
-    Benchmark benchmark;
+bool playDays(const PlaytestOptions& options, Benchmark& benchmark,
+              nlohmann::ordered_json& report) {
     Engine engine(options.engine);
     std::optional<Photographer> photographer;
     if (!options.screenshots.empty()) photographer.emplace(options.screenshots);
-    if (options.benchmark || photographer) {
+    std::optional<Profiler> profiler;
+    if (options.profile) profiler.emplace();
+    if (options.benchmark || photographer || profiler) {
         Window::open(WindowMode::Offscreen);
         Run::get<Renderer>().drawsEveryFrame = false;
     }
@@ -31,6 +34,7 @@ bool play(const PlaytestOptions& options, nlohmann::ordered_json& report) {
     Playthrough playthrough(options.style, [&, elapsed = 1.0 / options.framesPerSecond] {
         options.benchmark ? benchmark.measure(engine, elapsed) : engine.frame(elapsed);
         if (photographer) photographer->watch();
+        if (profiler) profiler->watch();
     });
     const auto isAtMenu = [] { return sceneLoader().activeName() == kMainMenuSceneName; };
     const bool finished = options.until.empty() ? playthrough.playDays(options.days)
@@ -45,7 +49,18 @@ bool play(const PlaytestOptions& options, nlohmann::ordered_json& report) {
               {"coins", score.coins},
               {"doubledRewards", score.doubled},
               {"simulatedSeconds", std::round(clocks().wallTime() * 10) / 10}};
+    if (profiler) report["profile"] = profiler->figures();
+    return finished;
+}
+
+bool play(const PlaytestOptions& options, nlohmann::ordered_json& report) {
+    Benchmark benchmark;
+    const bool finished = playDays(options, benchmark, report);
+    if (options.benchmark || options.profile) {
+        benchmark.measureFloor(options.engine.screenSize, 1.0 / options.framesPerSecond);
+    }
     if (options.benchmark) report.update(benchmark.figures());
+    if (options.profile) report["floorMs"] = benchmark.figures()["floorMs"];
     return finished;
 }
 
@@ -60,7 +75,8 @@ int main(int argc, char** argv) try {
     options.engine.seed = options.style.seed;
     // An impatient run must go as it would without pictures, so that they show where its seed
     // leads.
-    options.style.sightseeing = !options.screenshots.empty() && !options.style.chaos;
+    options.style.sightseeing =
+        (!options.screenshots.empty() || options.profile) && !options.style.chaos;
 
     int errors = 0;
     const od::LogRedirect counter([&errors](od::LogLevel level, std::string_view line) {

@@ -92,6 +92,7 @@ PlaytestOptions::PlaytestOptions()
             "Save each screen, panel and task there")
         ->type_name("DIR");
     parser.add_flag("--benchmark", benchmark, "Draw every frame off screen, and time it");
+    parser.add_flag("--profile", profile, "Time each pass of the frame at four fixed views");
 }
 
 } // namespace od

@@ -17,6 +17,7 @@ struct PlaytestOptions : CommandLine {
     /// Empty for no pictures.
     std::filesystem::path screenshots;
     bool benchmark = false;
+    bool profile = false;
 
     PlaytestOptions();
 };

@@ -77,8 +77,12 @@ Subjects subjectsOnScreen() {
 
 } // namespace
 
-Photographer::Photographer(std::filesystem::path folder) : folder_(std::move(folder)) {
-    std::filesystem::create_directories(folder_);
+Photographer::Photographer(const std::filesystem::path& folder)
+    : shot_([folder](const std::string& subject, std::size_t count) {
+          savePng(Run::get<Renderer>().capture(),
+                  folder / fmt::format("{:03}-{}.png", count, subject));
+      }) {
+    std::filesystem::create_directories(folder);
 }
 
 void Photographer::watch() {
@@ -97,9 +101,7 @@ void Photographer::watch() {
 }
 
 void Photographer::shoot(const std::string& subject) {
-    if (!taken_.insert(subject).second) return;
-    savePng(Run::get<Renderer>().capture(),
-            folder_ / fmt::format("{:03}-{}.png", taken_.size(), subject));
+    if (taken_.insert(subject).second) shot_(subject, taken_.size());
 }
 
 } // namespace od
