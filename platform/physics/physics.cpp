@@ -25,6 +25,10 @@ std::vector<Handle<Collider>> Physics::overlapSphere(Vec3 center, float radius,
     return simulation_->overlapSphere(center, radius, filter);
 }
 
+bool Physics::checkSphere(Vec3 center, float radius, QueryFilter filter) {
+    return simulation_->checkSphere(center, radius, filter);
+}
+
 void Physics::step() {
     for (RigidBody* body : bodies_) {
         body->adoptOutsideMoves();

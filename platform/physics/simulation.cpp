@@ -87,6 +87,7 @@ Simulation::Simulation() : configuration_(smallPools()) {
 
 void Simulation::add(Collider& collider) {
     proxies_.push_back(std::make_unique<Proxy>(world_, collider, ++lastSerial_));
+    followedAt_.reset();
 }
 
 void Simulation::remove(const Collider& collider) {
@@ -102,7 +103,8 @@ void Simulation::release(const RigidBody& body) {
 
 TouchSet Simulation::step(const std::vector<RigidBody*>& bodies) {
     followObjects();
-    std::vector<Proxy*> movers;
+    std::vector<Proxy*>& movers = movers_;
+    movers.clear();
     for (RigidBody* body : bodies) {
         if (Proxy* proxy = movers.emplace_back(proxyOf(*body))) load(*proxy, *body);
     }
@@ -123,7 +125,11 @@ TouchSet Simulation::step(const std::vector<RigidBody*>& bodies) {
 }
 
 void Simulation::followObjects() {
+    // Placing an object places its ancestors, so after this walk every followed object and its
+    // ancestors are fresh, and any later move counts.
+    if (followedAt_ == SceneObject::movesSoFar()) return;
     for (const auto& proxy : proxies_) proxy->follow();
+    followedAt_ = SceneObject::movesSoFar();
 }
 
 Proxy* Simulation::proxyOf(const RigidBody& body) const {
@@ -182,23 +188,25 @@ void Simulation::collectTriggers(Proxy& mover, TouchSet& touches) {
     }
 }
 
-std::vector<Proxy*> Simulation::near(const btConvexShape& shape, const btTransform& place) {
+const std::vector<Proxy*>& Simulation::near(const btConvexShape& shape, const btTransform& place) {
     struct Gather : btBroadphaseAabbCallback {
-        std::vector<Proxy*> found;
+        std::vector<Proxy*>& found;
 
+        explicit Gather(std::vector<Proxy*>& list) : found(list) {}
         bool process(const btBroadphaseProxy* candidate) override {
             found.push_back(
                 &Proxy::of(*static_cast<btCollisionObject*>(candidate->m_clientObject)));
             return true;
         }
-    } gather;
+    } gather(near_);
 
+    near_.clear();
     btVector3 low;
     btVector3 high;
     shape.getAabb(place, low, high);
     broadphase_.aabbTest(low, high, gather);
-    std::ranges::sort(gather.found, {}, &Proxy::serial);
-    return std::move(gather.found);
+    std::ranges::sort(near_, {}, &Proxy::serial);
+    return near_;
 }
 
 std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float distance,
@@ -221,17 +229,35 @@ std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float dist
     return result.hit(result.m_hitCollisionObject, length);
 }
 
-std::vector<Handle<Collider>> Simulation::overlapSphere(Vec3 center, float radius,
-                                                        QueryFilter filter) {
+template <class Visit>
+void Simulation::visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit) {
     followObjects();
     const btSphereShape sphere(radius);
     const btTransform place = placeAt(center);
-    std::vector<Handle<Collider>> found;
     for (const Proxy* proxy : near(sphere, place)) {
-        if (passes(proxy->collider, filter) && proxy->overlaps(sphere, place)) {
-            found.emplace_back(proxy->collider);
+        if (passes(proxy->collider, filter) && proxy->overlaps(sphere, place) &&
+            !visit(proxy->collider)) {
+            return;
         }
     }
+}
+
+std::vector<Handle<Collider>> Simulation::overlapSphere(Vec3 center, float radius,
+                                                        QueryFilter filter) {
+    std::vector<Handle<Collider>> found;
+    visitOverlaps(center, radius, filter, [&](Collider& collider) {
+        found.emplace_back(collider);
+        return true;
+    });
+    return found;
+}
+
+bool Simulation::checkSphere(Vec3 center, float radius, QueryFilter filter) {
+    bool found = false;
+    visitOverlaps(center, radius, filter, [&](Collider& /*collider*/) {
+        found = true;
+        return false;
+    });
     return found;
 }
 

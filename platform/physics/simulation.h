@@ -29,6 +29,7 @@ public:
     /// A ray when `radius` is 0.
     std::optional<CastHit> cast(const Ray& ray, float radius, float distance, QueryFilter filter);
     std::vector<Handle<Collider>> overlapSphere(Vec3 center, float radius, QueryFilter filter);
+    bool checkSphere(Vec3 center, float radius, QueryFilter filter);
 
 private:
     /// Keeps triggers out of the contacts, and gives the others their friction.
@@ -44,8 +45,13 @@ private:
     static void unload(Proxy* proxy, RigidBody& body);
     void collectContacts(TouchSet& touches);
     void collectTriggers(Proxy& mover, TouchSet& touches);
-    /// Those whose bounds meet the shape's, in the order they came alive.
-    std::vector<Proxy*> near(const btConvexShape& shape, const btTransform& place);
+    /// Those whose bounds meet the shape's, in the order they came alive. The list is the same
+    /// each time, and lasts until the next call.
+    const std::vector<Proxy*>& near(const btConvexShape& shape, const btTransform& place);
+    /// Calls `visit` with each collider that passes the filter and overlaps the sphere, in the
+    /// order they came alive, until it returns false.
+    template <class Visit>
+    void visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit);
 
     btDefaultCollisionConfiguration configuration_;
     Dispatcher dispatcher_{&configuration_};
@@ -53,6 +59,10 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     std::vector<std::unique_ptr<Proxy>> proxies_;
+    std::vector<Proxy*> near_;
+    std::vector<Proxy*> movers_;
+    /// `SceneObject::movesSoFar` when the proxies last caught up, unless one has come since.
+    std::optional<std::uint64_t> followedAt_;
     int lastSerial_ = 0;
 };
 

@@ -140,6 +140,7 @@ void SceneObject::place() const {
 }
 
 void SceneObject::markMoved() {
+    ++movesSoFar_;
     // Placing an object places its ancestors, so below a stale one all are stale already.
     if (std::exchange(placement_.stale, true)) return;
     for (SceneObject* child : children_) child->markMoved();

@@ -125,6 +125,9 @@ public:
     Vec3 toLocal(Vec3 worldPoint) const;
     /// Changes whenever the object or an ancestor has moved, turned or been scaled.
     std::uint32_t poseVersion() const { return placed().version; }
+    /// Counts the moves, turns and scalings of every object in the process, so that whoever
+    /// follows many objects can tell at once that none of them has changed.
+    static std::uint64_t movesSoFar() { return movesSoFar_; }
 
     std::string describe() const override { return '"' + name + '"'; }
 
@@ -166,6 +169,8 @@ void refreshVisibility();
 void propagateVisibility();
 void syncLives();
 void dismantle();
+
+static inline std::uint64_t movesSoFar_ = 0;
 
 SceneObject* parent_ = nullptr;
 std::vector<SceneObject*> children_;

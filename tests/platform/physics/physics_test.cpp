@@ -259,6 +259,9 @@ TEST_F(Queries, SpheresFindWhatTheyTouch) {
     EXPECT_THAT(physics().overlapSphere({2.3f, 0.2f, 0}, 0.25f), ElementsAre(floor, crate));
     EXPECT_THAT(physics().overlapSphere({3, 0.5f, 0}, 0.1f), ElementsAre(crate));
     EXPECT_THAT(physics().overlapSphere({2.3f, 1.2f, 0}, 0.25f), IsEmpty());
+    EXPECT_TRUE(physics().checkSphere({3, 0.5f, 0}, 0.1f));
+    EXPECT_FALSE(physics().checkSphere({2.3f, 1.2f, 0}, 0.25f));
+    EXPECT_FALSE(physics().checkSphere({3, 0.5f, 0}, 0.1f, {.layers = LayerMask{}}));
 }
 
 TEST_F(Queries, ATerrainKnowsItsPaintUnderAnyPoint) {
