@@ -34,7 +34,11 @@ void Physics::step() {
         body->adoptOutsideMoves();
         body->accelerate(gravity);
     }
-    touches_->update(bodies_.empty() ? TouchSet() : simulation_->step(bodies_));
+    if (bodies_.empty()) {
+        touches_->update({});
+    } else {
+        touches_->update(simulation_->step(bodies_));
+    }
 }
 
 void Physics::endSteps() {

@@ -49,12 +49,6 @@ struct Filtered : Callback {
     }
 };
 
-/// The two proxies' entry, with the older one first.
-Touch& touchOf(const Proxy& a, const Proxy& b, TouchSet& touches) {
-    if (b.serial < a.serial) return touchOf(b, a, touches);
-    return touches.try_emplace({a.serial, b.serial}, Touch{a.collider, b.collider}).first->second;
-}
-
 void setFriction(Proxy& proxy, bool atRest) {
     const auto& own = proxy.collider.material;
     const PhysicsMaterial material = own ? *own : PhysicsMaterial{};
@@ -101,7 +95,7 @@ void Simulation::release(const RigidBody& body) {
     }
 }
 
-TouchSet Simulation::step(const std::vector<RigidBody*>& bodies) {
+const TouchSet& Simulation::step(const std::vector<RigidBody*>& bodies) {
     followObjects();
     std::vector<Proxy*>& movers = movers_;
     movers.clear();
@@ -115,13 +109,28 @@ TouchSet Simulation::step(const std::vector<RigidBody*>& bodies) {
     }
     world_.stepSimulation(kPhysicsStep, 0);
 
-    TouchSet touches;
-    collectContacts(touches);
+    met_.clear();
+    collectContacts(touching_);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         unload(movers[i], *bodies[i]);
-        if (movers[i]) collectTriggers(*movers[i], touches);
+        if (movers[i]) collectTriggers(*movers[i], touching_);
     }
-    return touches;
+    std::erase_if(touching_, [&](const auto& entry) {
+        return std::ranges::find(met_, entry.first) == met_.end();
+    });
+    return touching_;
+}
+
+Touch& Simulation::touchOf(const Proxy& a, const Proxy& b, TouchSet& touches) {
+    if (b.serial < a.serial) return touchOf(b, a, touches);
+    const std::pair pair{a.serial, b.serial};
+    Touch& touch = touches.try_emplace(pair, Touch{a.collider, b.collider}).first->second;
+    if (std::ranges::find(met_, pair) == met_.end()) {
+        met_.push_back(pair);
+        touch.isTrigger = false;
+        touch.contacts.clear();
+    }
+    return touch;
 }
 
 void Simulation::followObjects() {

@@ -23,8 +23,9 @@ public:
     /// The body's collider becomes scenery.
     void release(const RigidBody& body);
 
-    /// Moves the bodies by their velocities, as far as they get.
-    TouchSet step(const std::vector<RigidBody*>& bodies);
+    /// Moves the bodies by their velocities, as far as they get. What touches then lasts until
+    /// the next step; a touch that goes on keeps its entry and its memory.
+    const TouchSet& step(const std::vector<RigidBody*>& bodies);
 
     /// A ray when `radius` is 0.
     std::optional<CastHit> cast(const Ray& ray, float radius, float distance, QueryFilter filter);
@@ -43,6 +44,8 @@ private:
     static void load(Proxy& proxy, const RigidBody& body);
     /// Null for a body that has no live collider.
     static void unload(Proxy* proxy, RigidBody& body);
+    /// The two proxies' entry, with the older one first, emptied when first met in a step.
+    Touch& touchOf(const Proxy& a, const Proxy& b, TouchSet& touches);
     void collectContacts(TouchSet& touches);
     void collectTriggers(Proxy& mover, TouchSet& touches);
     /// Those whose bounds meet the shape's, in the order they came alive. The list is the same
@@ -61,6 +64,9 @@ private:
     std::vector<std::unique_ptr<Proxy>> proxies_;
     std::vector<Proxy*> near_;
     std::vector<Proxy*> movers_;
+    TouchSet touching_;
+    /// The pairs met in this step.
+    std::vector<std::pair<int, int>> met_;
     /// `SceneObject::movesSoFar` when the proxies last caught up, unless one has come since.
     std::optional<std::uint64_t> followedAt_;
     int lastSerial_ = 0;

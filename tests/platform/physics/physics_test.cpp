@@ -15,6 +15,7 @@ using ::testing::IsEmpty;
 class Feeler : public Component {
 public:
     Vec3 lastNormal{0};
+    std::size_t mostContacts = 0;
     int triggerStays = 0;
     Action whenEntered;
 
@@ -23,7 +24,10 @@ private:
         logInfo("{} {} {}", object().name, what, other.object().name);
     }
     void onCollisionEnter(const Collision& collision) override { say("hit", collision.other); }
-    void onCollisionStay(const Collision& c) override { lastNormal = c.contacts.at(0).normal; }
+    void onCollisionStay(const Collision& c) override {
+        lastNormal = c.contacts[0].normal;
+        mostContacts = std::max(mostContacts, c.contacts.size());
+    }
     void onCollisionExit(const Collision& collision) override { say("left", collision.other); }
     void onTriggerEnter(Collider& other) override {
         say("enter", other);
@@ -82,6 +86,8 @@ TEST_F(Bodies, AFallingBodyComesToRestAndBothPartiesFeelIt) {
     EXPECT_THAT(body.object().position(), IsNear(Vec3(0, 1, 0)));
     EXPECT_THAT(feet.lastNormal, IsNear(kUp));
     EXPECT_THAT(floor.lastNormal, IsNear(kDown));
+    // Each step tells what touches in that step alone.
+    EXPECT_LE(feet.mostContacts, 4U);
 
     body.object().setLocalScale({1, 0.5f, 1});
     runFor(1s);
