@@ -4,6 +4,7 @@
 
 #include "platform/core/clocks.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
 
 namespace od {
 namespace {
@@ -80,11 +81,19 @@ Simulation::Simulation() : configuration_(smallPools()) {
 }
 
 void Simulation::add(Collider& collider) {
-    proxies_.push_back(std::make_unique<Proxy>(world_, collider, ++lastSerial_));
-    followedAt_.reset();
+    Proxy& proxy = *proxies_.emplace_back(std::make_unique<Proxy>(world_, collider, ++lastSerial_));
+    collider.object().watchMoves();
+    byObject_[&collider.object()].push_back(&proxy);
+    followedAll_ = false;
 }
 
 void Simulation::remove(const Collider& collider) {
+    const auto found = byObject_.find(&collider.object());
+    if (found != byObject_.end()) {
+        std::erase_if(found->second,
+                      [&](const Proxy* proxy) { return &proxy->collider == &collider; });
+        if (found->second.empty()) byObject_.erase(found);
+    }
     std::erase_if(proxies_, [&](const auto& proxy) { return &proxy->collider == &collider; });
 }
 
@@ -134,11 +143,24 @@ Touch& Simulation::touchOf(const Proxy& a, const Proxy& b, TouchSet& touches) {
 }
 
 void Simulation::followObjects() {
-    // Placing an object places its ancestors, so after this walk every followed object and its
-    // ancestors are fresh, and any later move counts.
-    if (followedAt_ == SceneObject::movesSoFar()) return;
-    for (const auto& proxy : proxies_) proxy->follow();
-    followedAt_ = SceneObject::movesSoFar();
+    // Following reads each object's pose, which places it and its ancestors, so that any later
+    // move of theirs is noted.
+    world().takeMoved(moved_);
+    if (!std::exchange(followedAll_, true)) {
+        for (const auto& proxy : proxies_) proxy->follow();
+        return;
+    }
+    following_.clear();
+    for (const Handle<SceneObject> object : moved_) {
+        const auto found = object ? byObject_.find(object.get()) : byObject_.end();
+        if (found != byObject_.end())
+            following_.insert(following_.end(), found->second.begin(), found->second.end());
+    }
+    // In the order they came alive, as a walk over all of them would go.
+    std::ranges::sort(following_, {}, &Proxy::serial);
+    const auto [first, last] = std::ranges::unique(following_);
+    following_.erase(first, last);
+    for (Proxy* proxy : following_) proxy->follow();
 }
 
 Proxy* Simulation::proxyOf(const RigidBody& body) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -67,8 +68,12 @@ private:
     TouchSet touching_;
     /// The pairs met in this step.
     std::vector<std::pair<int, int>> met_;
-    /// `SceneObject::movesSoFar` when the proxies last caught up, unless one has come since.
-    std::optional<std::uint64_t> followedAt_;
+    /// Whether each proxy has caught up with its object since the last one came alive; from then
+    /// on only those whose objects have moved need to.
+    bool followedAll_ = false;
+    std::unordered_map<const SceneObject*, std::vector<Proxy*>> byObject_;
+    std::vector<Handle<SceneObject>> moved_;
+    std::vector<Proxy*> following_;
     int lastSerial_ = 0;
 };
 

@@ -140,9 +140,9 @@ void SceneObject::place() const {
 }
 
 void SceneObject::markMoved() {
-    ++movesSoFar_;
     // Placing an object places its ancestors, so below a stale one all are stale already.
     if (std::exchange(placement_.stale, true)) return;
+    if (watched_) world().noteMoved(*this);
     for (SceneObject* child : children_) child->markMoved();
 }
 

@@ -125,9 +125,9 @@ public:
     Vec3 toLocal(Vec3 worldPoint) const;
     /// Changes whenever the object or an ancestor has moved, turned or been scaled.
     std::uint32_t poseVersion() const { return placed().version; }
-    /// Counts the moves, turns and scalings of every object in the process, so that whoever
-    /// follows many objects can tell at once that none of them has changed.
-    static std::uint64_t movesSoFar() { return movesSoFar_; }
+    /// From now on, each time the object or an ancestor moves, turns or is scaled after its pose
+    /// was last read, the world notes it (see `World::takeMoved`).
+    void watchMoves() { watched_ = true; }
 
     std::string describe() const override { return '"' + name + '"'; }
 
@@ -170,8 +170,6 @@ void propagateVisibility();
 void syncLives();
 void dismantle();
 
-static inline std::uint64_t movesSoFar_ = 0;
-
 SceneObject* parent_ = nullptr;
 std::vector<SceneObject*> children_;
 std::vector<std::unique_ptr<Component>> components_;
@@ -182,6 +180,7 @@ mutable Placement placement_;
 bool active_ = true;
 bool shown_ = true;
 bool kept_ = false;
+bool watched_ = false;
 bool doomed_ = false;
 bool dismantled_ = false;
 }

@@ -52,6 +52,14 @@ public:
     /// Every object, shown or not, in the order they were made.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
+    /// Puts in `moved`, in place of what it held, the watched objects that have moved since the
+    /// last call, in the order they moved; one may come more than once, and one that is gone is
+    /// empty.
+    void takeMoved(std::vector<Handle<SceneObject>>& moved) {
+        moved.clear();
+        std::swap(moved, moved_);
+    }
+
     // For the engine's loop.
     void start();
     void physicsStep() { tick(stepped_, &Component::onPhysicsStep); }
@@ -71,11 +79,13 @@ private:
     bool deferLife(Component& component);
     void awaitStart(Component& component) { starting_.emplace_back(component); }
     void doom(SceneObject& object) { doomed_.emplace_back(object); }
+    void noteMoved(SceneObject& object) { moved_.emplace_back(object); }
     void copyInto(SceneObject& copy, const SceneObject& original, CopyMap& map, Components& made);
     static void tick(const Components& components, void (Component::*hook)());
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Handle<SceneObject>> doomed_;
+    std::vector<Handle<SceneObject>> moved_;
     Components deferred_;
     Components starting_;
     Components stepped_;
