@@ -158,8 +158,7 @@ void Simulation::followObjects() {
     }
     // In the order they came alive, as a walk over all of them would go.
     std::ranges::sort(following_, {}, &Proxy::serial);
-    const auto [first, last] = std::ranges::unique(following_);
-    following_.erase(first, last);
+    following_.erase(std::unique(following_.begin(), following_.end()), following_.end());
     for (Proxy* proxy : following_) proxy->follow();
 }
 
