@@ -145,8 +145,8 @@ Touch& Simulation::touchOf(const Proxy& a, const Proxy& b, TouchSet& touches) {
 void Simulation::followObjects() {
     // Following reads each object's pose, which places it and its ancestors, so that any later
     // move of theirs is noted.
-    world().takeMoved(moved_);
-    if (!std::exchange(followedAll_, true)) {
+    const bool allNoted = world().takeMoved(moved_);
+    if (!std::exchange(followedAll_, true) || !allNoted) {
         for (const auto& proxy : proxies_) proxy->follow();
         return;
     }

@@ -252,6 +252,19 @@ TEST_F(Queries, AColliderFollowsItsObjectAtOnce) {
     EXPECT_EQ(nameAhead(), "nothing");
 }
 
+TEST_F(Queries, ACrowdThatMovesAtOnceIsFollowedToo) {
+    constexpr int kCrowd = 1100;
+    std::vector<SceneObject*> crowd;
+    crowd.reserve(kCrowd);
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.push_back(&addBox(fmt::format("box {}", i), {0, 10.0f + i, 0}, Vec3(0.5f)).object());
+    }
+    EXPECT_EQ(nameAhead(), "nothing");
+    for (SceneObject* box : crowd) box->setPosition(box->position() + Vec3(50, 0, 0));
+    crowd.back()->setPosition({0, 0, 3});
+    EXPECT_EQ(nameAhead(), "box 1099");
+}
+
 TEST_F(Queries, SpheresFindWhatTheyTouch) {
     const Handle<Collider> floor = addFloor();
     const Handle<Collider> crate = addBox("crate", {3, 0.5f, 0}, Vec3(1));
