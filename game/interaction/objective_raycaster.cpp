@@ -112,8 +112,11 @@ void ObjectiveRaycaster::AddListenerToClickButton(Action action) {
     if (!PlayerController::instance) return;
     Button& button = *PlayerController::instance->ClickButton;
     button.object().show();
-    button.onClick.add(*this, [this, &button, action = std::move(action)] {
+    clickAction_ = std::move(action);
+    button.onClick.add(*this, [this, &button] {
         playClick();
+        // A copy, which the action may rewire the button without destroying.
+        const Action action = clickAction_;
         action();
         if (const auto marker = ObjectiveManager::instance->currentObjectiveIndication)
             marker->hide();
@@ -131,18 +134,23 @@ void ObjectiveRaycaster::AddListenerToHoldButton(Action onStartHold, Action onHo
     button.object().show();
     holdFillImage->fillAmount = 1;
 
+    holdStart_ = std::move(onStartHold);
+    holdComplete_ = std::move(onHoldComplete);
+    holdCancel_ = std::move(onHoldCancel);
+    holdFade_ = fadeOutSprite;
     auto& trigger = button.object().getOrAdd<PointerTrigger>();
     trigger.pointerDown.clear();
-    trigger.pointerDown.add(*this, [this, start = std::move(onStartHold),
-                                    complete = std::move(onHoldComplete), fadeOutSprite] {
+    trigger.pointerDown.add(*this, [this] {
+        const Action start = holdStart_;
         start();
-        if (!holdRoutine) holdRoutine = startRoutine(HoldToActivate(complete, fadeOutSprite));
+        if (!holdRoutine) holdRoutine = startRoutine(HoldToActivate(holdComplete_, holdFade_));
     });
     trigger.pointerUp.clear();
-    trigger.pointerUp.add(*this, [this, cancel = std::move(onHoldCancel)] {
+    trigger.pointerUp.add(*this, [this] {
         if (!holdRoutine) return;
         stopRoutine(holdRoutine);
         holdFillImage->fillAmount = 1;
+        const Action cancel = holdCancel_;
         cancel();
     });
 }

@@ -54,6 +54,13 @@ private:
 
     /// The current task, once its thing has left the hand.
     std::optional<TaskType> putDownFor_;
+    // What the buttons were last wired to do. The buttons are wired again on every frame of
+    // looking, and their listeners read these rather than keep copies of their own.
+    Action clickAction_;
+    Action holdStart_;
+    Action holdComplete_;
+    Action holdCancel_;
+    Handle<SpriteRenderer> holdFade_;
 };
 
 } // namespace od

@@ -155,7 +155,7 @@ void Zelko_PlayerMovement::updateWalker() {
 void Zelko_PlayerMovement::checkGround() {
     previouslyGrounded = isGrounded;
     const Vec3 center = feet() + kUp * (probeRadius() - groundCheckDistance);
-    groundCheck1 = !physics().overlapSphere(center, probeRadius(), groundFilter()).empty();
+    groundCheck1 = physics().checkSphere(center, probeRadius(), groundFilter());
     if (groundCheck1 == groundCheck2) isGrounded = groundCheck1;
 }
 

@@ -39,17 +39,34 @@ public:
     float getFloat(std::string_view name) const;
 
 private:
+    struct Parameter {
+        float value = 0;
+        bool triggered = false;
+    };
+    /// A transition with its names looked up, so that a frame searches for none.
+    struct Route {
+        /// Null for any state but `to`.
+        const Clip* from = nullptr;
+        std::map<std::string, Clip>::iterator to;
+        /// Null for the end of the clip.
+        const Parameter* when = nullptr;
+        bool value = true;
+        float fade = 0;
+    };
+
     void onEnable() override;
     void animate() override;
-    bool applies(const Transition& transition) const;
-    void enter(const std::string& state, float fade);
+    bool applies(const Route& route) const;
+    void enter(std::map<std::string, Clip>::iterator state, float fade);
+    void dropTriggers();
 
     std::map<std::string, Clip> clips_;
-    std::vector<Transition> transitions_;
-    std::map<std::string, float, std::less<>> parameters_;
-    std::vector<std::string> triggers_;
+    std::vector<Route> routes_;
+    std::map<std::string, Parameter, std::less<>> parameters_;
+    std::vector<Parameter*> triggered_;
     std::string firstState_;
     std::string state_;
+    const Clip* stateClip_ = nullptr;
 };
 
 } // namespace od

@@ -1,5 +1,7 @@
 #include "platform/engine/engine.h"
 
+#include <malloc.h>
+
 #include "platform/animation/clip_player.h"
 #include "platform/audio/audio.h"
 #include "platform/core/application.h"
@@ -20,6 +22,9 @@
 namespace od {
 namespace {
 
+/// Blocks from this size up are mapped apart from the heap, and go back to the system when freed.
+constexpr int kLargeBlock = 1 << 20;
+
 void drawFrame() {
     Renderer* renderer = Run::find<Renderer>();
     if (renderer && renderer->drawsEveryFrame) renderer->draw();
@@ -28,6 +33,11 @@ void drawFrame() {
 } // namespace
 
 Engine::Engine(const EngineSettings& settings) {
+#if defined(__GLIBC__)
+    // By default the bar rises to the largest block freed so far, which after the first decoded
+    // picture leaves every later texture, model and file in a heap that never shrinks.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     Run::provide<Application>().productName = settings.productName;
     Run::provide<Screen>().size = settings.screenSize;
     Run::provide<Clocks>(settings.launchTime, settings.utcOffset);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -76,8 +77,8 @@ struct Contact {
 
 struct Collision {
     Collider& other;
-    /// Empty when the collision ends.
-    std::vector<Contact> contacts;
+    /// Empty when the collision ends. They last as long as the call that is given them.
+    std::span<const Contact> contacts;
 };
 
 } // namespace od

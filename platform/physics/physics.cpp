@@ -25,12 +25,20 @@ std::vector<Handle<Collider>> Physics::overlapSphere(Vec3 center, float radius,
     return simulation_->overlapSphere(center, radius, filter);
 }
 
+bool Physics::checkSphere(Vec3 center, float radius, QueryFilter filter) {
+    return simulation_->checkSphere(center, radius, filter);
+}
+
 void Physics::step() {
     for (RigidBody* body : bodies_) {
         body->adoptOutsideMoves();
         body->accelerate(gravity);
     }
-    touches_->update(bodies_.empty() ? TouchSet() : simulation_->step(bodies_));
+    if (bodies_.empty()) {
+        touches_->update({});
+    } else {
+        touches_->update(simulation_->step(bodies_));
+    }
 }
 
 void Physics::endSteps() {

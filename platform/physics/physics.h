@@ -47,6 +47,8 @@ public:
                                       QueryFilter filter = {});
     /// In the order they came alive.
     std::vector<Handle<Collider>> overlapSphere(Vec3 center, float radius, QueryFilter filter = {});
+    /// Whether any collider overlaps the sphere: `overlapSphere` without the list.
+    bool checkSphere(Vec3 center, float radius, QueryFilter filter = {});
 
     // For the engine's loop.
     void beginSteps() { placeBodies(1); }

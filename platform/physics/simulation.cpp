@@ -4,6 +4,7 @@
 
 #include "platform/core/clocks.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
 
 namespace od {
 namespace {
@@ -49,12 +50,6 @@ struct Filtered : Callback {
     }
 };
 
-/// The two proxies' entry, with the older one first.
-Touch& touchOf(const Proxy& a, const Proxy& b, TouchSet& touches) {
-    if (b.serial < a.serial) return touchOf(b, a, touches);
-    return touches.try_emplace({a.serial, b.serial}, Touch{a.collider, b.collider}).first->second;
-}
-
 void setFriction(Proxy& proxy, bool atRest) {
     const auto& own = proxy.collider.material;
     const PhysicsMaterial material = own ? *own : PhysicsMaterial{};
@@ -86,10 +81,19 @@ Simulation::Simulation() : configuration_(smallPools()) {
 }
 
 void Simulation::add(Collider& collider) {
-    proxies_.push_back(std::make_unique<Proxy>(world_, collider, ++lastSerial_));
+    Proxy& proxy = *proxies_.emplace_back(std::make_unique<Proxy>(world_, collider, ++lastSerial_));
+    collider.object().watchMoves();
+    byObject_[&collider.object()].push_back(&proxy);
+    followedAll_ = false;
 }
 
 void Simulation::remove(const Collider& collider) {
+    const auto found = byObject_.find(&collider.object());
+    if (found != byObject_.end()) {
+        std::erase_if(found->second,
+                      [&](const Proxy* proxy) { return &proxy->collider == &collider; });
+        if (found->second.empty()) byObject_.erase(found);
+    }
     std::erase_if(proxies_, [&](const auto& proxy) { return &proxy->collider == &collider; });
 }
 
@@ -100,9 +104,10 @@ void Simulation::release(const RigidBody& body) {
     }
 }
 
-TouchSet Simulation::step(const std::vector<RigidBody*>& bodies) {
+const TouchSet& Simulation::step(const std::vector<RigidBody*>& bodies) {
     followObjects();
-    std::vector<Proxy*> movers;
+    std::vector<Proxy*>& movers = movers_;
+    movers.clear();
     for (RigidBody* body : bodies) {
         if (Proxy* proxy = movers.emplace_back(proxyOf(*body))) load(*proxy, *body);
     }
@@ -113,17 +118,48 @@ TouchSet Simulation::step(const std::vector<RigidBody*>& bodies) {
     }
     world_.stepSimulation(kPhysicsStep, 0);
 
-    TouchSet touches;
-    collectContacts(touches);
+    met_.clear();
+    collectContacts(touching_);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         unload(movers[i], *bodies[i]);
-        if (movers[i]) collectTriggers(*movers[i], touches);
+        if (movers[i]) collectTriggers(*movers[i], touching_);
     }
-    return touches;
+    std::erase_if(touching_, [&](const auto& entry) {
+        return std::ranges::find(met_, entry.first) == met_.end();
+    });
+    return touching_;
+}
+
+Touch& Simulation::touchOf(const Proxy& a, const Proxy& b, TouchSet& touches) {
+    if (b.serial < a.serial) return touchOf(b, a, touches);
+    const std::pair pair{a.serial, b.serial};
+    Touch& touch = touches.try_emplace(pair, Touch{a.collider, b.collider}).first->second;
+    if (std::ranges::find(met_, pair) == met_.end()) {
+        met_.push_back(pair);
+        touch.isTrigger = false;
+        touch.contacts.clear();
+    }
+    return touch;
 }
 
 void Simulation::followObjects() {
-    for (const auto& proxy : proxies_) proxy->follow();
+    // Following reads each object's pose, which places it and its ancestors, so that any later
+    // move of theirs is noted.
+    const bool allNoted = world().takeMoved(moved_);
+    if (!std::exchange(followedAll_, true) || !allNoted) {
+        for (const auto& proxy : proxies_) proxy->follow();
+        return;
+    }
+    following_.clear();
+    for (const Handle<SceneObject> object : moved_) {
+        const auto found = object ? byObject_.find(object.get()) : byObject_.end();
+        if (found != byObject_.end())
+            following_.insert(following_.end(), found->second.begin(), found->second.end());
+    }
+    // In the order they came alive, as a walk over all of them would go.
+    std::ranges::sort(following_, {}, &Proxy::serial);
+    following_.erase(std::unique(following_.begin(), following_.end()), following_.end());
+    for (Proxy* proxy : following_) proxy->follow();
 }
 
 Proxy* Simulation::proxyOf(const RigidBody& body) const {
@@ -182,23 +218,25 @@ void Simulation::collectTriggers(Proxy& mover, TouchSet& touches) {
     }
 }
 
-std::vector<Proxy*> Simulation::near(const btConvexShape& shape, const btTransform& place) {
+const std::vector<Proxy*>& Simulation::near(const btConvexShape& shape, const btTransform& place) {
     struct Gather : btBroadphaseAabbCallback {
-        std::vector<Proxy*> found;
+        std::vector<Proxy*>& found;
 
+        explicit Gather(std::vector<Proxy*>& list) : found(list) {}
         bool process(const btBroadphaseProxy* candidate) override {
             found.push_back(
                 &Proxy::of(*static_cast<btCollisionObject*>(candidate->m_clientObject)));
             return true;
         }
-    } gather;
+    } gather(near_);
 
+    near_.clear();
     btVector3 low;
     btVector3 high;
     shape.getAabb(place, low, high);
     broadphase_.aabbTest(low, high, gather);
-    std::ranges::sort(gather.found, {}, &Proxy::serial);
-    return std::move(gather.found);
+    std::ranges::sort(near_, {}, &Proxy::serial);
+    return near_;
 }
 
 std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float distance,
@@ -221,17 +259,35 @@ std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float dist
     return result.hit(result.m_hitCollisionObject, length);
 }
 
-std::vector<Handle<Collider>> Simulation::overlapSphere(Vec3 center, float radius,
-                                                        QueryFilter filter) {
+template <class Visit>
+void Simulation::visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit) {
     followObjects();
     const btSphereShape sphere(radius);
     const btTransform place = placeAt(center);
-    std::vector<Handle<Collider>> found;
     for (const Proxy* proxy : near(sphere, place)) {
-        if (passes(proxy->collider, filter) && proxy->overlaps(sphere, place)) {
-            found.emplace_back(proxy->collider);
+        if (passes(proxy->collider, filter) && proxy->overlaps(sphere, place) &&
+            !visit(proxy->collider)) {
+            return;
         }
     }
+}
+
+std::vector<Handle<Collider>> Simulation::overlapSphere(Vec3 center, float radius,
+                                                        QueryFilter filter) {
+    std::vector<Handle<Collider>> found;
+    visitOverlaps(center, radius, filter, [&](Collider& collider) {
+        found.emplace_back(collider);
+        return true;
+    });
+    return found;
+}
+
+bool Simulation::checkSphere(Vec3 center, float radius, QueryFilter filter) {
+    bool found = false;
+    visitOverlaps(center, radius, filter, [&](Collider& /*collider*/) {
+        found = true;
+        return false;
+    });
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -23,12 +24,14 @@ public:
     /// The body's collider becomes scenery.
     void release(const RigidBody& body);
 
-    /// Moves the bodies by their velocities, as far as they get.
-    TouchSet step(const std::vector<RigidBody*>& bodies);
+    /// Moves the bodies by their velocities, as far as they get. What touches then lasts until
+    /// the next step; a touch that goes on keeps its entry and its memory.
+    const TouchSet& step(const std::vector<RigidBody*>& bodies);
 
     /// A ray when `radius` is 0.
     std::optional<CastHit> cast(const Ray& ray, float radius, float distance, QueryFilter filter);
     std::vector<Handle<Collider>> overlapSphere(Vec3 center, float radius, QueryFilter filter);
+    bool checkSphere(Vec3 center, float radius, QueryFilter filter);
 
 private:
     /// Keeps triggers out of the contacts, and gives the others their friction.
@@ -42,10 +45,17 @@ private:
     static void load(Proxy& proxy, const RigidBody& body);
     /// Null for a body that has no live collider.
     static void unload(Proxy* proxy, RigidBody& body);
+    /// The two proxies' entry, with the older one first, emptied when first met in a step.
+    Touch& touchOf(const Proxy& a, const Proxy& b, TouchSet& touches);
     void collectContacts(TouchSet& touches);
     void collectTriggers(Proxy& mover, TouchSet& touches);
-    /// Those whose bounds meet the shape's, in the order they came alive.
-    std::vector<Proxy*> near(const btConvexShape& shape, const btTransform& place);
+    /// Those whose bounds meet the shape's, in the order they came alive. The list is the same
+    /// each time, and lasts until the next call.
+    const std::vector<Proxy*>& near(const btConvexShape& shape, const btTransform& place);
+    /// Calls `visit` with each collider that passes the filter and overlaps the sphere, in the
+    /// order they came alive, until it returns false.
+    template <class Visit>
+    void visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit);
 
     btDefaultCollisionConfiguration configuration_;
     Dispatcher dispatcher_{&configuration_};
@@ -53,6 +63,17 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     std::vector<std::unique_ptr<Proxy>> proxies_;
+    std::vector<Proxy*> near_;
+    std::vector<Proxy*> movers_;
+    TouchSet touching_;
+    /// The pairs met in this step.
+    std::vector<std::pair<int, int>> met_;
+    /// Whether each proxy has caught up with its object since the last one came alive; from then
+    /// on only those whose objects have moved need to.
+    bool followedAll_ = false;
+    std::unordered_map<const SceneObject*, std::vector<Proxy*>> byObject_;
+    std::vector<Handle<SceneObject>> moved_;
+    std::vector<Proxy*> following_;
     int lastSerial_ = 0;
 };
 

@@ -15,26 +15,26 @@ constexpr Notice kEnter{&Component::onTriggerEnter, &Component::onCollisionEnter
 constexpr Notice kStay{&Component::onTriggerStay, &Component::onCollisionStay};
 constexpr Notice kExit{&Component::onTriggerExit, &Component::onCollisionExit};
 
-void tellFirst(const Touch& touch, const Notice& notice) {
-    SceneObject& object = touch.first->object();
-    if (touch.isTrigger) {
-        object.notify(notice.trigger, *touch.second);
+void tell(Collider& told, Collider& other, bool isTrigger, std::span<const Contact> contacts,
+          const Notice& notice) {
+    SceneObject& object = told.object();
+    if (isTrigger) {
+        object.notify(notice.trigger, other);
     } else {
-        object.notify(notice.collision, Collision{*touch.second, touch.contacts});
+        object.notify(notice.collision, Collision{other, contacts});
     }
 }
 
-Touch reversed(Touch touch) {
-    std::swap(touch.first, touch.second);
-    for (Contact& contact : touch.contacts) contact.normal = -contact.normal;
-    return touch;
+void tellFirst(const Touch& touch, const Notice& notice) {
+    tell(*touch.first, *touch.second, touch.isTrigger, touch.contacts, notice);
 }
 
-void sendExit(const Touch& touch) {
-    if (!touch.first->object().isShown()) return;
-    const Handle<RigidBody> body = touch.first->object().get<RigidBody>();
-    if (body && !touch.isTrigger) body->wake();
-    tellFirst(touch, kExit);
+/// A known touch has no contacts, and the exit notice tells of none.
+void sendExit(Handle<Collider> told, Handle<Collider> other, bool isTrigger) {
+    if (!told->object().isShown()) return;
+    const Handle<RigidBody> body = told->object().get<RigidBody>();
+    if (body && !isTrigger) body->wake();
+    tell(*told, *other, isTrigger, {}, kExit);
 }
 
 } // namespace
@@ -50,10 +50,17 @@ void Touches::update(const TouchSet& present) {
         if (!touch.first->isLive() || !touch.second->isLive()) continue;
         const bool isNew =
             known_.try_emplace(pair, Touch{touch.first, touch.second, touch.isTrigger}).second;
-        const Notice& notice = isNew ? kEnter : kStay;
-        tellFirst(touch, notice);
-        if (known_.contains(pair)) tellFirst(reversed(touch), notice);
+        tellFirst(touch, isNew ? kEnter : kStay);
+        if (known_.contains(pair)) tellSecond(touch, isNew);
     }
+}
+
+void Touches::tellSecond(const Touch& touch, bool isNew) {
+    // No notice reads these after its call, and an exit notice, which may come inside it, has
+    // none.
+    flipped_.assign(touch.contacts.begin(), touch.contacts.end());
+    for (Contact& contact : flipped_) contact.normal = -contact.normal;
+    tell(*touch.second, *touch.first, touch.isTrigger, flipped_, isNew ? kEnter : kStay);
 }
 
 void Touches::endAllOf(const Collider& collider) {
@@ -68,8 +75,8 @@ void Touches::endIf(Predicate hasEnded) {
     for (auto ended = std::ranges::find_if(known_, hasEnded); ended != known_.end();
          ended = std::ranges::find_if(known_, hasEnded)) {
         const Touch touch = known_.extract(ended).mapped();
-        sendExit(touch);
-        sendExit(reversed(touch));
+        sendExit(touch.first, touch.second, touch.isTrigger);
+        sendExit(touch.second, touch.first, touch.isTrigger);
     }
 }
 

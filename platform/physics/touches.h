@@ -29,8 +29,11 @@ public:
 private:
     template <class Predicate>
     void endIf(Predicate hasEnded);
+    /// Tells the second collider, with the contacts as it feels them.
+    void tellSecond(const Touch& touch, bool isNew);
 
     TouchSet known_;
+    std::vector<Contact> flipped_;
 };
 
 } // namespace od

@@ -31,7 +31,9 @@ void ParticleSystem::onLateUpdate() {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
     // Last, since a listener may hide or restart this system.
-    for (const Handle<SceneObject> hit : std::exchange(hits_, {})) {
+    telling_.clear();
+    std::swap(telling_, hits_);
+    for (const Handle<SceneObject> hit : telling_) {
         object().notify(&Component::onParticleCollision, *hit);
     }
 }

@@ -66,6 +66,8 @@ private:
 
     std::vector<Particle> particles_;
     std::vector<Handle<SceneObject>> hits_;
+    /// The hits being told, apart from those that the telling may cause.
+    std::vector<Handle<SceneObject>> telling_;
     /// Its own, so that effects leave the game's random numbers alone.
     Random random_{1};
     float time_ = 0;

@@ -142,6 +142,7 @@ void SceneObject::place() const {
 void SceneObject::markMoved() {
     // Placing an object places its ancestors, so below a stale one all are stale already.
     if (std::exchange(placement_.stale, true)) return;
+    if (watched_) world().noteMoved(*this);
     for (SceneObject* child : children_) child->markMoved();
 }
 

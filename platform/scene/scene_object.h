@@ -125,6 +125,9 @@ public:
     Vec3 toLocal(Vec3 worldPoint) const;
     /// Changes whenever the object or an ancestor has moved, turned or been scaled.
     std::uint32_t poseVersion() const { return placed().version; }
+    /// From now on, each time the object or an ancestor moves, turns or is scaled after its pose
+    /// was last read, the world notes it (see `World::takeMoved`).
+    void watchMoves() { watched_ = true; }
 
     std::string describe() const override { return '"' + name + '"'; }
 
@@ -177,6 +180,7 @@ mutable Placement placement_;
 bool active_ = true;
 bool shown_ = true;
 bool kept_ = false;
+bool watched_ = false;
 bool doomed_ = false;
 bool dismantled_ = false;
 }

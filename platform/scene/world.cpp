@@ -1,6 +1,12 @@
 #include "platform/scene/world.h"
 
 namespace od {
+namespace {
+
+/// So that the notes stay few where nobody takes them.
+constexpr std::size_t kMostMovesNoted = 1024;
+
+} // namespace
 
 SceneObject& World::create(std::string name) {
     return *objects_.emplace_back(std::make_unique<SceneObject>(std::move(name)));
@@ -87,6 +93,14 @@ void World::tick(const Components& components, void (Component::*hook)()) {
     for (const Handle<Component> handle : components) {
         Component& component = *handle;
         if (component.live_) guarded(component, [&] { (component.*hook)(); });
+    }
+}
+
+void World::noteMoved(SceneObject& object) {
+    if (moved_.size() < kMostMovesNoted) {
+        moved_.emplace_back(object);
+    } else {
+        movesOverflowed_ = true;
     }
 }
 

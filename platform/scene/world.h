@@ -52,6 +52,15 @@ public:
     /// Every object, shown or not, in the order they were made.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
+    /// Puts in `moved`, in place of what it held, the watched objects that have moved since the
+    /// last call, in the order they moved; one may come more than once, and one that is gone is
+    /// empty. False when more have moved than are kept: then any of them may have.
+    bool takeMoved(std::vector<Handle<SceneObject>>& moved) {
+        moved.clear();
+        std::swap(moved, moved_);
+        return !std::exchange(movesOverflowed_, false);
+    }
+
     // For the engine's loop.
     void start();
     void physicsStep() { tick(stepped_, &Component::onPhysicsStep); }
@@ -71,11 +80,14 @@ private:
     bool deferLife(Component& component);
     void awaitStart(Component& component) { starting_.emplace_back(component); }
     void doom(SceneObject& object) { doomed_.emplace_back(object); }
+    void noteMoved(SceneObject& object);
     void copyInto(SceneObject& copy, const SceneObject& original, CopyMap& map, Components& made);
     static void tick(const Components& components, void (Component::*hook)());
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Handle<SceneObject>> doomed_;
+    std::vector<Handle<SceneObject>> moved_;
+    bool movesOverflowed_ = false;
     Components deferred_;
     Components starting_;
     Components stepped_;

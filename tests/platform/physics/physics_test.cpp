@@ -15,6 +15,7 @@ using ::testing::IsEmpty;
 class Feeler : public Component {
 public:
     Vec3 lastNormal{0};
+    std::size_t mostContacts = 0;
     int triggerStays = 0;
     Action whenEntered;
 
@@ -23,7 +24,10 @@ private:
         logInfo("{} {} {}", object().name, what, other.object().name);
     }
     void onCollisionEnter(const Collision& collision) override { say("hit", collision.other); }
-    void onCollisionStay(const Collision& c) override { lastNormal = c.contacts.at(0).normal; }
+    void onCollisionStay(const Collision& c) override {
+        lastNormal = c.contacts[0].normal;
+        mostContacts = std::max(mostContacts, c.contacts.size());
+    }
     void onCollisionExit(const Collision& collision) override { say("left", collision.other); }
     void onTriggerEnter(Collider& other) override {
         say("enter", other);
@@ -82,6 +86,8 @@ TEST_F(Bodies, AFallingBodyComesToRestAndBothPartiesFeelIt) {
     EXPECT_THAT(body.object().position(), IsNear(Vec3(0, 1, 0)));
     EXPECT_THAT(feet.lastNormal, IsNear(kUp));
     EXPECT_THAT(floor.lastNormal, IsNear(kDown));
+    // Each step tells what touches in that step alone.
+    EXPECT_LE(feet.mostContacts, 4U);
 
     body.object().setLocalScale({1, 0.5f, 1});
     runFor(1s);
@@ -246,6 +252,19 @@ TEST_F(Queries, AColliderFollowsItsObjectAtOnce) {
     EXPECT_EQ(nameAhead(), "nothing");
 }
 
+TEST_F(Queries, ACrowdThatMovesAtOnceIsFollowedToo) {
+    constexpr int kCrowd = 1100;
+    std::vector<SceneObject*> crowd;
+    crowd.reserve(kCrowd);
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.push_back(&addBox(fmt::format("box {}", i), {0, 10.0f + i, 0}, Vec3(0.5f)).object());
+    }
+    EXPECT_EQ(nameAhead(), "nothing");
+    for (SceneObject* box : crowd) box->setPosition(box->position() + Vec3(50, 0, 0));
+    crowd.back()->setPosition({0, 0, 3});
+    EXPECT_EQ(nameAhead(), "box 1099");
+}
+
 TEST_F(Queries, SpheresFindWhatTheyTouch) {
     const Handle<Collider> floor = addFloor();
     const Handle<Collider> crate = addBox("crate", {3, 0.5f, 0}, Vec3(1));
@@ -259,6 +278,9 @@ TEST_F(Queries, SpheresFindWhatTheyTouch) {
     EXPECT_THAT(physics().overlapSphere({2.3f, 0.2f, 0}, 0.25f), ElementsAre(floor, crate));
     EXPECT_THAT(physics().overlapSphere({3, 0.5f, 0}, 0.1f), ElementsAre(crate));
     EXPECT_THAT(physics().overlapSphere({2.3f, 1.2f, 0}, 0.25f), IsEmpty());
+    EXPECT_TRUE(physics().checkSphere({3, 0.5f, 0}, 0.1f));
+    EXPECT_FALSE(physics().checkSphere({2.3f, 1.2f, 0}, 0.25f));
+    EXPECT_FALSE(physics().checkSphere({3, 0.5f, 0}, 0.1f, {.layers = LayerMask{}}));
 }
 
 TEST_F(Queries, ATerrainKnowsItsPaintUnderAnyPoint) {
