@@ -12,6 +12,32 @@ namespace {
 
 constexpr float kForcedAnisotropy = 4;
 
+/// The next smaller level of a texture, as a linear blit makes it: each pixel is the level above
+/// filtered at the same place, which at an even side is the mean of four.
+Bitmap halved(const Bitmap& above) {
+    const glm::ivec2 size = glm::max(above.size / 2, 1);
+    Bitmap below = Bitmap::blank(size, above.format);
+    const int channels = above.channels();
+    const Vec2 scale = Vec2(above.size) / Vec2(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Vec2 at = glm::max((Vec2(x, y) + 0.5f) * scale - 0.5f, Vec2(0));
+            const glm::ivec2 low(at);
+            const glm::ivec2 high = glm::min(low + 1, above.size - 1);
+            const Vec2 weight = at - Vec2(low);
+            for (int c = 0; c < channels; ++c) {
+                const auto mix = [&](int row) {
+                    return glm::mix(float(above.at({low.x, row})[c]),
+                                    float(above.at({high.x, row})[c]), weight.x);
+                };
+                below.at({x, y})[c] =
+                    std::uint8_t(glm::mix(mix(low.y), mix(high.y), weight.y) + 0.5f);
+            }
+        }
+    }
+    return below;
+}
+
 } // namespace
 
 void setPlainSampling() {
@@ -55,12 +81,14 @@ void Gpu::bind(Texture& texture, int unit, Sampling sampling) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.longerSide == 0) ++statistics.texturesUploaded;
-    upload(texture, copy);
+    upload(texture, copy, sampling != Sampling::Plain);
     const Filter filter = filterFor(sampling, copy.longerSide);
     if (filter != copy.filter) apply(filter, copy);
 }
 
-void Gpu::upload(Texture& texture, TextureCopy& copy) {
+// The rasteriser's own mipmaps cost it a hundred milliseconds and more for each kind of texture,
+// which at launch would hold back the first frame; the processor makes them in a few.
+void Gpu::upload(Texture& texture, TextureCopy& copy, bool withMipmaps) {
     const std::optional<Texture::Rows> changes = texture.takeChanges();
     if (copy.longerSide > 0 && !changes) return;
 
@@ -77,7 +105,16 @@ void Gpu::upload(Texture& texture, TextureCopy& copy) {
         setPlainSampling();
         copy.longerSide = std::max({bitmap.size.x, bitmap.size.y, 1});
     }
-    copy.hasMipmaps = false;
+    copy.hasMipmaps = withMipmaps;
+    if (copy.hasMipmaps) {
+        const GLenum inside = gray ? GL_R8 : GL_RGBA8;
+        std::optional<Bitmap> level;
+        for (int index = 1; (level ? level->size : bitmap.size) != glm::ivec2(1); ++index) {
+            level = halved(level ? *level : bitmap);
+            glTexImage2D(GL_TEXTURE_2D, index, GLint(inside), level->size.x, level->size.y, 0,
+                         format, GL_UNSIGNED_BYTE, level->bytes.data());
+        }
+    }
     copy.filter.reset();
     texture.releasePixels();
 }

@@ -54,7 +54,8 @@ private:
         std::optional<Filter> filter;
     };
 
-    static void upload(Texture& texture, TextureCopy& copy);
+    /// Without mipmaps, they are made when a filter first asks for them.
+    static void upload(Texture& texture, TextureCopy& copy, bool withMipmaps);
     Filter filterFor(Sampling sampling, int longerSide) const;
     void apply(const Filter& filter, TextureCopy& copy) const;
 

@@ -167,6 +167,20 @@ TEST_F(Picture, EachQualitySettingChangesThePictureAndCanBeUndone) {
     }
 }
 
+TEST_F(Picture, AShrunkTextureShowsTheMeanOfItsPixelsAtAnySide) {
+    Bitmap odd = Bitmap::blank({15, 9});
+    for (std::size_t i = 0; i < odd.bytes.size(); ++i) odd.bytes[i] = i % 4 == 3 ? 255 : 102;
+    const std::pair<std::shared_ptr<Texture>, float> cases[]{
+        {stripes(16), 0.5f}, {std::make_shared<Texture>(std::move(odd)), 0.4f}};
+    // Four pixels across: two levels down, where each side has been halved twice.
+    for (const auto& [texture, shade] : cases) {
+        card({0, 0, 1}, 0.04f, Vec3(1), {.texture = texture});
+        EXPECT_THAT(pixel(), IsNear(Vec3(shade), 0.02f)) << texture->size().x;
+        world().destroyAll();
+        createObject("Camera").add<Camera>().fieldOfView = 90;
+    }
+}
+
 TEST_F(Picture, ALowerResolutionIsStretchedOverTheScreen) {
     card({0.5f, 0.5f, 1}, 1, kRed);
     screen().resolution = {20, 20};
