@@ -1,6 +1,7 @@
 #include "platform/render/gl/gpu.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include <GLES2/gl2ext.h>
@@ -31,7 +32,7 @@ Bitmap halved(const Bitmap& above) {
                                     float(above.at({high.x, row})[c]), weight.x);
                 };
                 below.at({x, y})[c] =
-                    std::uint8_t(glm::mix(mix(low.y), mix(high.y), weight.y) + 0.5f);
+                    std::uint8_t(std::lround(glm::mix(mix(low.y), mix(high.y), weight.y)));
             }
         }
     }
