@@ -50,6 +50,10 @@ public:
     /// Draws afresh, counting the fragments shaded in place of shading them, and gives how many
     /// came to each pixel of the screen on average. The picture is then not worth showing.
     virtual double fragmentsPerPixel() = 0;
+
+    /// Draws the same picture `times` times, waiting for each, and gives the median in
+    /// milliseconds.
+    double medianDrawMs(int times);
 };
 
 } // namespace od

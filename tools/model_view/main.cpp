@@ -1,7 +1,5 @@
 // Draws a model as the game would, to a PNG file.
 
-#include <chrono>
-
 #include <CLI/CLI.hpp>
 
 #include "platform/desktop/window.h"
@@ -23,20 +21,6 @@ struct Options {
     std::string outlined;
     int repeat = 0;
 };
-
-/// The median of `times` draws of the same picture, each waited for, in milliseconds.
-double medianDrawMs(Renderer& renderer, int times) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> samples;
-    for (int draw = 0; draw < times; ++draw) {
-        const Clock::time_point start = Clock::now();
-        renderer.draw();
-        renderer.finish();
-        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::ranges::nth_element(samples, samples.begin() + samples.size() / 2);
-    return samples[samples.size() / 2];
-}
 
 Pose viewPose(const Options& options, const SceneObject& subject) {
     if (const auto& p = options.pose; !p.empty()) {
@@ -69,8 +53,8 @@ void drawModel(const Options& options) {
     fmt::print("{} draw calls, {} triangles\n", renderer.statistics().drawCalls,
                renderer.statistics().triangles);
     if (options.repeat > 0) {
-        fmt::print("{:.3f} ms a picture, the median of {}\n",
-                   medianDrawMs(renderer, options.repeat), options.repeat);
+        fmt::print("{:.3f} ms a picture, the median of {}\n", renderer.medianDrawMs(options.repeat),
+                   options.repeat);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "tools/playtest/command/profiler.h"
 
-#include <chrono>
 #include <map>
 
 #include "platform/render/renderer.h"
@@ -38,16 +37,8 @@ Profiler::Profiler()
       }) {}
 
 void Profiler::profile(const std::string& view) {
-    using Clock = std::chrono::steady_clock;
     auto& renderer = Run::get<Renderer>();
-
-    std::vector<double> whole;
-    for (int draw = 0; draw < kDraws; ++draw) {
-        const Clock::time_point start = Clock::now();
-        renderer.draw();
-        renderer.finish();
-        whole.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
+    const double frameMs = renderer.medianDrawMs(kDraws);
     const FrameStatistics statistics = renderer.statistics();
 
     renderer.profilesPasses = true;
@@ -65,7 +56,7 @@ void Profiler::profile(const std::string& view) {
         passMs[kPassNames[pass]] = rounded(median(passes[pass]));
     }
     figures_.push_back({{"view", view},
-                        {"frameMs", rounded(median(whole))},
+                        {"frameMs", rounded(frameMs)},
                         {"passMs", passMs},
                         {"fragmentsPerPixel", std::round(renderer.fragmentsPerPixel() * 100) / 100},
                         {"drawCalls", statistics.drawCalls},
