@@ -51,9 +51,16 @@ public:
     /// came to each pixel of the screen on average. The picture is then not worth showing.
     virtual double fragmentsPerPixel() = 0;
 
-    /// Draws the same picture `times` times, waiting for each, and gives the median in
-    /// milliseconds.
-    double medianDrawMs(int times);
+    /// Medians of `medianDrawTimes`, in milliseconds.
+    struct DrawTimes {
+        /// Until the picture is complete.
+        double frameMs = 0;
+        /// Until this thread has handed the last of it to the rasteriser: the part of the frame
+        /// in which the rasteriser may wait for the processor.
+        double handedOverMs = 0;
+    };
+    /// Draws the same picture `times` times, waiting for each.
+    DrawTimes medianDrawTimes(int times);
 };
 
 } // namespace od

@@ -35,6 +35,14 @@ void View::look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<
     nearClip = subject_ == Of::World ? camera.nearClip : kViewModelNearClip;
     worldToClip = camera.projection(nearClip) * camera.view();
     clustered_.dropOrphans();
+    if (!sightChanged(draws)) {
+        for (std::vector<Item>* items : {&opaque, &transparent}) {
+            for (Item& item : *items) item.draw = draws.data() + (item.draw - chosenFrom_);
+        }
+        chosenFrom_ = draws.data();
+        return;
+    }
+    chosenFrom_ = draws.data();
     gather(draws);
 
     occlusion_.clear();
@@ -44,6 +52,24 @@ void View::look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<
         for (Item& item : *items) chooseTriangles(item);
         std::erase_if(*items, [](const Item& item) { return item.indexCount == 0; });
     }
+}
+
+bool View::sightChanged(const std::vector<MeshDraw>& draws) {
+    sight_.size = size;
+    sight_.worldToClip = worldToClip;
+    sight_.eye = eye;
+    sight_.draws.clear();
+    for (const MeshDraw& draw : draws) {
+        sight_.draws.push_back({.mesh = draw.mesh,
+                                .meshVersion = draw.mesh->version(),
+                                .matrix = draw.matrix,
+                                .carried = draw.object->layer == Layer::ViewModel,
+                                .shown = draw.tint.a > 0,
+                                .transparent = draw.isTransparent(),
+                                .doubleSided = draw.material->doubleSided});
+    }
+    std::swap(sight_, lastSight_);
+    return sight_ != lastSight_;
 }
 
 void View::gather(const std::vector<MeshDraw>& draws) {

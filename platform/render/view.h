@@ -44,10 +44,32 @@ public:
 
     explicit View(Of subject);
 
-    /// The items then point into `draws`.
+    /// The items then point into `draws`. The choice of the last look is kept while neither the
+    /// camera nor any draw in it has changed in a way that could change it.
     void look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<MeshDraw>& draws);
 
 private:
+    /// What the choice depends on, of one draw; the rest is read when it is drawn.
+    struct Seen {
+        const Mesh* mesh;
+        std::uint32_t meshVersion;
+        Mat4 matrix;
+        bool carried;
+        bool shown;
+        bool transparent;
+        bool doubleSided;
+        bool operator==(const Seen&) const = default;
+    };
+    struct Sight {
+        glm::ivec2 size{0};
+        Mat4 worldToClip{0};
+        Vec3 eye{0};
+        std::vector<Seen> draws;
+        bool operator==(const Sight&) const = default;
+    };
+
+    /// Whether the sight has changed since the last look, which it then becomes.
+    bool sightChanged(const std::vector<MeshDraw>& draws);
     struct Clustered {
         std::optional<MeshClusters> clusters;
         std::uint32_t meshVersion = 0;
@@ -65,6 +87,10 @@ private:
     /// The clusters of one mesh that may show, and how far each is from the eye.
     std::vector<std::pair<float, const MeshClusters::Cluster*>> exposed_;
     OcclusionMap occlusion_;
+    Sight sight_;
+    Sight lastSight_;
+    /// The start of the draws that the items point into.
+    const MeshDraw* chosenFrom_ = nullptr;
 };
 
 } // namespace od

@@ -53,8 +53,9 @@ void drawModel(const Options& options) {
     fmt::print("{} draw calls, {} triangles\n", renderer.statistics().drawCalls,
                renderer.statistics().triangles);
     if (options.repeat > 0) {
-        fmt::print("{:.3f} ms a picture, the median of {}\n", renderer.medianDrawMs(options.repeat),
-                   options.repeat);
+        const Renderer::DrawTimes times = renderer.medianDrawTimes(options.repeat);
+        fmt::print("{:.3f} ms a picture ({:.3f} ms to hand it over), the median of {}\n",
+                   times.frameMs, times.handedOverMs, options.repeat);
     }
 }
 

@@ -13,6 +13,11 @@ namespace {
 
 constexpr float kForcedAnisotropy = 4;
 
+/// A software rasteriser sets up each triangle on this thread and starts shading only when it is
+/// handed the queue. Handing it over in batches of about this many triangles lets its threads shade
+/// one batch while this one sets up the next, instead of all of the frame after the last draw.
+constexpr int kTrianglesToHandOver = 1000;
+
 /// The next smaller level of a texture, as a linear blit makes it: each pixel is the level above
 /// filtered at the same place, which at an even side is the mean of four.
 Bitmap halved(const Bitmap& above) {
@@ -74,7 +79,16 @@ void Gpu::draw(const Mesh& mesh, std::span<const std::uint32_t> indices) {
     if (std::exchange(copy.version, mesh.version()) != mesh.version()) {
         copy.geometry.setVertices(mesh.vertices());
     }
-    copy.geometry.draw(indices, statistics);
+    draw(copy.geometry, indices);
+}
+
+void Gpu::draw(const Geometry& geometry, std::span<const std::uint32_t> indices) {
+    geometry.draw(indices, statistics);
+    queuedTriangles_ += int(indices.size() / 3);
+    if (queuedTriangles_ >= kTrianglesToHandOver) {
+        glFlush();
+        queuedTriangles_ = 0;
+    }
 }
 
 void Gpu::bind(Texture& texture, int unit, Sampling sampling) {

@@ -30,6 +30,7 @@ public:
     void draw(const Mesh& mesh) { draw(mesh, mesh.indices()); }
     /// Only these of its triangles.
     void draw(const Mesh& mesh, std::span<const std::uint32_t> indices);
+    void draw(const Geometry& geometry, std::span<const std::uint32_t> indices);
 
 private:
     struct MeshCopy {
@@ -59,6 +60,8 @@ private:
     Filter filterFor(Sampling sampling, int longerSide) const;
     void apply(const Filter& filter, TextureCopy& copy) const;
 
+    /// Since the rasteriser was last handed what is queued.
+    int queuedTriangles_ = 0;
     WeakCache<MeshCopy> meshes_;
     WeakCache<TextureCopy> textures_;
     float anisotropy_ = 1;

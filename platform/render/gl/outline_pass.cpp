@@ -64,7 +64,7 @@ void OutlinePass::draw(const View& view, const Outline& outline) {
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     geometry_.setVertices(vertices_);
-    geometry_.draw(indices_, gpu_.statistics);
+    gpu_.draw(geometry_, indices_);
     glDisable(GL_STENCIL_TEST);
 }
 

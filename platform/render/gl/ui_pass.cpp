@@ -62,7 +62,7 @@ void UiPass::prepare(const DrawList& list) {
     setBlending(false);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     use(UiShading::Flat);
-    geometry_.draw(list.occluders(), gpu_.statistics);
+    gpu_.draw(geometry_, list.occluders());
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -79,7 +79,7 @@ void UiPass::draw(const DrawList& list) {
             const bool glyphs = batch.shading == UiShading::Glyph;
             gpu_.bind(*batch.texture, 0, glyphs ? Sampling::Plain : Sampling::Mipmapped);
         }
-        geometry_.draw(batch.indices, gpu_.statistics);
+        gpu_.draw(geometry_, batch.indices);
     }
 }
 

@@ -108,6 +108,32 @@ TEST_F(Picture, AThingIsCulledOnlyWhileAWallHidesAllOfIt) {
     EXPECT_EQ(pixel(150), kGreen);
 }
 
+TEST_F(Picture, AStillCameraSeesEachChangeBeforeIt) {
+    MeshRenderer& thing = *card({0, 0, 1}, 1, kRed).get<MeshRenderer>();
+    const auto mesh = std::make_shared<Mesh>(Mesh::quad()->vertices(), Mesh::quad()->indices());
+    thing.parts[0].mesh = mesh;
+    EXPECT_EQ(pixel(), kRed);
+
+    // Split in two, to either side.
+    std::vector<MeshVertex> halves;
+    std::vector<std::uint32_t> triangles;
+    for (const float offset : {-0.6f, 0.6f}) {
+        for (const std::uint32_t index : mesh->indices())
+            triangles.push_back(index + std::uint32_t(halves.size()));
+        for (MeshVertex vertex : mesh->vertices()) {
+            vertex.position.x += offset;
+            halves.push_back(vertex);
+        }
+    }
+    mesh->assign(halves, triangles);
+    EXPECT_EQ(pixel(), Vec3(0));
+    EXPECT_EQ(pixel(20), kRed);
+    EXPECT_EQ(pixel(180), kRed);
+
+    thing.tint.a = 0.5f;
+    EXPECT_THAT(pixel(180), IsNear(kRed / 2.0f, 0.01f));
+}
+
 TEST_F(Picture, AnOutlineRunsAroundTheWholeAtTheSameWidthNearOrFar) {
     SceneObject& thing = card({0, 0, 1}, 1, kRed);
     card({0, 0, 0.9f}, 0.2f, kRed).setParent(&thing);

@@ -38,7 +38,7 @@ Profiler::Profiler()
 
 void Profiler::profile(const std::string& view) {
     auto& renderer = Run::get<Renderer>();
-    const double frameMs = renderer.medianDrawMs(kDraws);
+    const Renderer::DrawTimes times = renderer.medianDrawTimes(kDraws);
     const FrameStatistics statistics = renderer.statistics();
 
     renderer.profilesPasses = true;
@@ -56,7 +56,8 @@ void Profiler::profile(const std::string& view) {
         passMs[kPassNames[pass]] = rounded(median(passes[pass]));
     }
     figures_.push_back({{"view", view},
-                        {"frameMs", rounded(frameMs)},
+                        {"frameMs", rounded(times.frameMs)},
+                        {"handedOverMs", rounded(times.handedOverMs)},
                         {"passMs", passMs},
                         {"fragmentsPerPixel", std::round(renderer.fragmentsPerPixel() * 100) / 100},
                         {"drawCalls", statistics.drawCalls},
