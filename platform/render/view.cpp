@@ -29,47 +29,47 @@ View::View(Of subject)
     : depthRange(subject == Of::World ? Vec2(kViewModelDepth, 1) : Vec2(kUiDepth, kViewModelDepth)),
       subject_(subject) {}
 
+View::Seen::Seen(const MeshDraw& draw)
+    : mesh(draw.mesh),
+      meshVersion(draw.mesh->version()),
+      matrix(draw.matrix),
+      transparent(draw.isTransparent()),
+      doubleSided(draw.material->doubleSided) {}
+
+std::size_t View::SeenHash::operator()(const Seen& seen) const {
+    std::size_t hash = std::hash<const Mesh*>()(seen.mesh) ^ seen.meshVersion;
+    for (const float component : {seen.matrix[3].x, seen.matrix[3].y, seen.matrix[3].z})
+        hash = hash * 31 + std::hash<float>()(component);
+    return hash;
+}
+
 void View::look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<MeshDraw>& draws) {
     size = pictureSize;
     eye = camera.object().position();
     nearClip = subject_ == Of::World ? camera.nearClip : kViewModelNearClip;
     worldToClip = camera.projection(nearClip) * camera.view();
     clustered_.dropOrphans();
-    if (!sightChanged(draws)) {
-        for (std::vector<Item>* items : {&opaque, &transparent}) {
-            for (Item& item : *items) item.draw = draws.data() + (item.draw - chosenFrom_);
-        }
-        chosenFrom_ = draws.data();
-        return;
-    }
-    chosenFrom_ = draws.data();
     gather(draws);
 
-    occlusion_.clear();
-    for (const Item& item : opaque) addOccluders(*item.draw);
+    sight_ = {.size = size, .worldToClip = worldToClip, .eye = eye, .occluders = {}};
+    for (const Item& item : opaque) {
+        if (!clustersOf(*item.draw->mesh).occluders.empty())
+            sight_.occluders.emplace_back(*item.draw);
+    }
+    std::swap(chosen_, lastChosen_);
+    chosen_.clear();
+    if (sight_ != lastSight_) {
+        lastChosen_.clear();
+        occlusion_.clear();
+        for (const Item& item : opaque) addOccluders(*item.draw);
+    }
+    std::swap(sight_, lastSight_);
+
     indices.clear();
     for (std::vector<Item>* items : {&opaque, &transparent}) {
         for (Item& item : *items) chooseTriangles(item);
         std::erase_if(*items, [](const Item& item) { return item.indexCount == 0; });
     }
-}
-
-bool View::sightChanged(const std::vector<MeshDraw>& draws) {
-    sight_.size = size;
-    sight_.worldToClip = worldToClip;
-    sight_.eye = eye;
-    sight_.draws.clear();
-    for (const MeshDraw& draw : draws) {
-        sight_.draws.push_back({.mesh = draw.mesh,
-                                .meshVersion = draw.mesh->version(),
-                                .matrix = draw.matrix,
-                                .carried = draw.object->layer == Layer::ViewModel,
-                                .shown = draw.tint.a > 0,
-                                .transparent = draw.isTransparent(),
-                                .doubleSided = draw.material->doubleSided});
-    }
-    std::swap(sight_, lastSight_);
-    return sight_ != lastSight_;
 }
 
 void View::gather(const std::vector<MeshDraw>& draws) {
@@ -117,15 +117,22 @@ void View::addOccluders(const MeshDraw& draw) {
 
 void View::chooseTriangles(Item& item) {
     const MeshDraw& draw = *item.draw;
-    const auto area = occlusion_.exposedArea(draw.mesh->bounds(), worldToClip * draw.matrix);
-    if (!area) return;
-
     item.firstIndex = indices.size();
-    if (draw.isTransparent()) {
+    const Seen seen(draw);
+    if (auto kept = lastChosen_.extract(seen)) {
+        indices.insert(indices.end(), kept.mapped().indices.begin(), kept.mapped().indices.end());
+        item.area = kept.mapped().area;
+        item.indexCount = kept.mapped().indices.size();
+        chosen_.insert(std::move(kept));
+        return;
+    }
+
+    const auto area = occlusion_.exposedArea(draw.mesh->bounds(), worldToClip * draw.matrix);
+    if (area && draw.isTransparent()) {
         // Whole, since the order of its triangles shows.
         indices.insert(indices.end(), draw.mesh->indices().begin(), draw.mesh->indices().end());
         item.area = *area;
-    } else {
+    } else if (area) {
         // Walls and floors go last, when what stands before them has saved their pixels' shading,
         // and the nearest of them first, which spares the pixels of those behind.
         const MeshClusters& clusters = clustersOf(*draw.mesh);
@@ -133,6 +140,9 @@ void View::chooseTriangles(Item& item) {
         chooseAmong(clusters.occluders, item, true);
     }
     item.indexCount = indices.size() - item.firstIndex;
+    Choice& choice = chosen_[seen];
+    choice.indices.assign(indices.begin() + std::ptrdiff_t(item.firstIndex), indices.end());
+    choice.area = item.area;
 }
 
 void View::chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item,

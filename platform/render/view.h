@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
@@ -44,35 +45,42 @@ public:
 
     explicit View(Of subject);
 
-    /// The items then point into `draws`. The choice of the last look is kept while neither the
-    /// camera nor any draw in it has changed in a way that could change it.
+    /// The items then point into `draws`. A mesh's choice of triangles is kept from the last look
+    /// while the camera, the walls that hide things and the mesh itself have all stayed as they
+    /// were.
     void look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<MeshDraw>& draws);
 
 private:
-    /// What the choice depends on, of one draw; the rest is read when it is drawn.
+    struct Clustered {
+        std::optional<MeshClusters> clusters;
+        std::uint32_t meshVersion = 0;
+    };
+
+    /// What the choice of a draw's triangles depends on, besides the camera and the occluders.
     struct Seen {
-        const Mesh* mesh;
-        std::uint32_t meshVersion;
-        Mat4 matrix;
-        bool carried;
-        bool shown;
-        bool transparent;
-        bool doubleSided;
+        const Mesh* mesh = nullptr;
+        std::uint32_t meshVersion = 0;
+        Mat4 matrix{0};
+        bool transparent = false;
+        bool doubleSided = false;
+
+        explicit Seen(const MeshDraw& draw);
         bool operator==(const Seen&) const = default;
     };
+    struct SeenHash {
+        std::size_t operator()(const Seen& seen) const;
+    };
+    struct Choice {
+        std::vector<std::uint32_t> indices;
+        Rect area;
+    };
+    /// What the occlusion map was made from.
     struct Sight {
         glm::ivec2 size{0};
         Mat4 worldToClip{0};
         Vec3 eye{0};
-        std::vector<Seen> draws;
+        std::vector<Seen> occluders;
         bool operator==(const Sight&) const = default;
-    };
-
-    /// Whether the sight has changed since the last look, which it then becomes.
-    bool sightChanged(const std::vector<MeshDraw>& draws);
-    struct Clustered {
-        std::optional<MeshClusters> clusters;
-        std::uint32_t meshVersion = 0;
     };
 
     void gather(const std::vector<MeshDraw>& draws);
@@ -89,8 +97,9 @@ private:
     OcclusionMap occlusion_;
     Sight sight_;
     Sight lastSight_;
-    /// The start of the draws that the items point into.
-    const MeshDraw* chosenFrom_ = nullptr;
+    /// Those of this look, and those of the last that may still be taken.
+    std::unordered_map<Seen, Choice, SeenHash> chosen_;
+    std::unordered_map<Seen, Choice, SeenHash> lastChosen_;
 };
 
 } // namespace od

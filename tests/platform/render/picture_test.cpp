@@ -99,13 +99,18 @@ TEST_F(Picture, ALaterCameraClearsOnlyWhatItIsTold) {
 }
 
 TEST_F(Picture, AThingIsCulledOnlyWhileAWallHidesAllOfIt) {
-    card({0, 0, 1}, 1, kRed);
+    SceneObject& wall = card({0, 0, 1}, 1, kRed);
     SceneObject& thing = card({0, 0, 4}, 1, kGreen);
     shot();
     EXPECT_EQ(triangles(), 2);
 
     thing.setPosition({1.54f, 0, 4});
     EXPECT_EQ(pixel(150), kGreen);
+
+    thing.setPosition({0, 0, 4});
+    shot();
+    wall.setPosition({3, 0, 1});
+    EXPECT_EQ(pixel(), kGreen);
 }
 
 TEST_F(Picture, AStillCameraSeesEachChangeBeforeIt) {
