@@ -37,12 +37,20 @@ public:
         gpu_.beginFrame();
         const int programsBefore = ProgramVariants::made();
         effects_.trim();
-        timed(Pass::Ui, [&] { ui().paint(drawList_); });
-        if (drawList_.coversScreen() || Camera::live().empty()) {
-            beginWindow(kBlack);
-        } else {
-            drawWorld();
-        }
+        const std::vector<Handle<Camera>> cameras = Camera::inDrawingOrder();
+        // The rasteriser clears the window while this thread lays out the UI and chooses what
+        // the cameras see. Under a UI that covers it, the colour does not show.
+        timed(Pass::Opaque, [&] {
+            bindWindow();
+            clearTarget(ClearMode::Everything,
+                        counting_ || cameras.empty() ? kBlack : cameras[0]->background);
+            glFlush();
+        });
+        timed(Pass::Ui, [&] {
+            ui().paint(drawList_);
+            ui_.prepare(drawList_);
+        });
+        if (!drawList_.coversScreen() && !cameras.empty()) drawWorld(cameras);
         timed(Pass::Ui, [&] {
             countingFragments() = counting_;
             ui_.draw(drawList_);
@@ -165,18 +173,8 @@ private:
         return picture;
     }
 
-    void beginWindow(Color background) {
-        timed(Pass::Opaque, [&] {
-            bindWindow();
-            clearTarget(ClearMode::Everything, counting_ ? kBlack : background);
-        });
-        timed(Pass::Ui, [&] { ui_.prepare(drawList_); });
-    }
-
-    void drawWorld() {
-        const std::vector<Handle<Camera>> cameras = Camera::inDrawingOrder();
+    void drawWorld(const std::vector<Handle<Camera>>& cameras) {
         chooseTarget();
-        beginWindow(cameras[0]->background);
         for (const Handle<Camera> camera : cameras) {
             const std::vector<SceneObject*> viewers = camera->viewers();
             for (SceneObject* viewer : viewers) viewer->notify(&Component::onPreRender);
