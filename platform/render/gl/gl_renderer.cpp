@@ -62,21 +62,18 @@ public:
         uploadTextures();
 
         // The rasteriser makes its code for a program when it first draws with it, and again for
-        // each way of blending. Meshes take only the programs of their materials, of which there
-        // are few; the other passes take all of theirs.
+        // each way of blending, and each costs memory for the rest of the run. Meshes take only
+        // the programs of their materials; the other passes take those that they draw with.
         const RenderTarget stage(TargetFormat{.size = glm::ivec2(8), .forScene = true});
         stage.bind();
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         rehearseMeshes();
-        for (const bool blended : {false, true}) {
-            setBlending(blended);
-            for (ProgramVariants* variants : ProgramVariants::all()) {
-                if (variants == &meshes_.programs()) continue;
-                for (unsigned mix = 0; mix < variants->mixes(); ++mix) {
-                    variants->use(mix);
-                    gpu_.draw(*Mesh::quad());
-                }
+        for (ProgramVariants* variants : ProgramVariants::all()) {
+            for (const ProgramUse& use : variants->uses()) {
+                setBlending(use.blended);
+                variants->use(use.mix);
+                gpu_.draw(*Mesh::quad());
             }
         }
         glFinish();

@@ -109,8 +109,9 @@ void Program::set(std::string_view uniform, const Mat4& value) const {
 }
 
 ProgramVariants::ProgramVariants(std::string_view vertex, std::string_view fragment,
-                                 std::initializer_list<std::string_view> features)
-    : vertex_(vertex), fragment_(fragment), features_(features) {
+                                 std::initializer_list<std::string_view> features,
+                                 std::initializer_list<ProgramUse> uses)
+    : vertex_(vertex), fragment_(fragment), features_(features), uses_(uses) {
     perRun<MadeVariants>().all.push_back(this);
 }
 
