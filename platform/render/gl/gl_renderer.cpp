@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/core/screen.h"
 #include "platform/render/gl/mesh_pass.h"
 #include "platform/render/gl/outline_pass.h"
@@ -24,6 +28,12 @@ void clearTarget(ClearMode mode, Color background) {
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
             (mode == ClearMode::Everything ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void returnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 class GlRenderer final : public Renderer {
@@ -77,6 +87,11 @@ public:
             }
         }
         glFinish();
+
+        // Nothing is compiled in play, so the compiler's built-in functions (some 6 MB) can go
+        // until the next scene needs them, and the pages freed by the load go back to the system.
+        glReleaseShaderCompiler();
+        returnFreedPages();
     }
 
     double fragmentsPerPixel() override {
