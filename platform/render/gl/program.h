@@ -47,7 +47,8 @@ public:
     void set(std::string_view uniform, const Mat4& value) const;
 
 private:
-    void attach(GLenum stage, const std::string& source) const;
+    /// Returns the shader, which is deleted once it is detached.
+    GLuint attach(GLenum stage, const std::string& source) const;
     GLint find(std::string_view uniform) const;
 
     GLuint name_ = glCreateProgram();
