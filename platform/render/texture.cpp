@@ -12,8 +12,9 @@
 namespace od {
 namespace {
 
+/// Weak, so that the pixels and the GPU's copy of a picture go with the last scene that shows it.
 struct LoadedTextures {
-    std::map<std::string, std::shared_ptr<Texture>> byName;
+    std::map<std::string, std::weak_ptr<Texture>> byName;
 };
 
 } // namespace
@@ -32,8 +33,9 @@ void savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Texture> Texture::load(std::string_view assetName) {
-    auto& texture = perRun<LoadedTextures>().byName[std::string(assetName)];
-    if (!texture) texture = std::make_shared<Texture>(std::string(assetName));
+    std::weak_ptr<Texture>& loaded = perRun<LoadedTextures>().byName[std::string(assetName)];
+    std::shared_ptr<Texture> texture = loaded.lock();
+    if (!texture) loaded = texture = std::make_shared<Texture>(std::string(assetName));
     return texture;
 }
 

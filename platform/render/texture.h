@@ -46,7 +46,8 @@ public:
         int end = 0;
     };
 
-    /// The run's texture for a shipped PNG or JPEG file, which is not read until it is drawn.
+    /// The run's texture for a shipped PNG or JPEG file, which is not read until it is drawn. It is
+    /// shared while anything holds it, and read again once nothing has.
     static std::shared_ptr<Texture> load(std::string_view assetName);
 
     explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}

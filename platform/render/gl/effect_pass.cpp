@@ -38,7 +38,11 @@ void main() {
 
 // The values of `EffectShader` are the mixes of these features.
 EffectPass::EffectPass(Gpu& gpu)
-    : gpu_(gpu), programs_(kEffectVertex, kEffectFragment, {"BLUR", "DISPLACE"}) {}
+    : gpu_(gpu),
+      programs_(kEffectVertex, kEffectFragment, {"BLUR", "DISPLACE"},
+                {{unsigned(EffectShader::Copy)},
+                 {unsigned(EffectShader::Blur)},
+                 {unsigned(EffectShader::Displace)}}) {}
 
 std::shared_ptr<RenderTarget> EffectPass::borrow(glm::ivec2 size) {
     size = glm::max(size, 1);

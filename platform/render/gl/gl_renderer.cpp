@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/core/screen.h"
 #include "platform/render/gl/mesh_pass.h"
 #include "platform/render/gl/outline_pass.h"
@@ -24,6 +28,12 @@ void clearTarget(ClearMode mode, Color background) {
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
             (mode == ClearMode::Everything ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void returnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 class GlRenderer final : public Renderer {
@@ -70,24 +80,26 @@ public:
         uploadTextures();
 
         // The rasteriser makes its code for a program when it first draws with it, and again for
-        // each way of blending. Meshes take only the programs of their materials, of which there
-        // are few; the other passes take all of theirs.
+        // each way of blending, and each costs memory for the rest of the run. Meshes take only
+        // the programs of their materials; the other passes take those that they draw with.
         const RenderTarget stage(TargetFormat{.size = glm::ivec2(8), .forScene = true});
         stage.bind();
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         rehearseMeshes();
-        for (const bool blended : {false, true}) {
-            setBlending(blended);
-            for (ProgramVariants* variants : ProgramVariants::all()) {
-                if (variants == &meshes_.programs()) continue;
-                for (unsigned mix = 0; mix < variants->mixes(); ++mix) {
-                    variants->use(mix);
-                    gpu_.draw(*Mesh::quad());
-                }
+        for (ProgramVariants* variants : ProgramVariants::all()) {
+            for (const ProgramUse& use : variants->uses()) {
+                setBlending(use.blended);
+                variants->use(use.mix);
+                gpu_.draw(*Mesh::quad());
             }
         }
         glFinish();
+
+        // Nothing is compiled in play, so the compiler's built-in functions (some 6 MB) can go
+        // until the next scene needs them, and the pages freed by the load go back to the system.
+        glReleaseShaderCompiler();
+        returnFreedPages();
     }
 
     double fragmentsPerPixel() override {

@@ -44,6 +44,19 @@ Bitmap halved(const Bitmap& above) {
     return below;
 }
 
+/// Into storage made for every level at once, or as a level of its own.
+void writeLevel(int index, const Bitmap& level, bool inPlace) {
+    const bool gray = level.format == PixelFormat::Gray;
+    const GLenum format = gray ? GL_RED : GL_RGBA;
+    if (inPlace) {
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.x, level.size.y, format,
+                        GL_UNSIGNED_BYTE, level.bytes.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, index, gray ? GL_R8 : GL_RGBA8, level.size.x, level.size.y, 0,
+                     format, GL_UNSIGNED_BYTE, level.bytes.data());
+    }
+}
+
 } // namespace
 
 void setPlainSampling() {
@@ -109,25 +122,28 @@ void Gpu::upload(Texture& texture, TextureCopy& copy, bool withMipmaps) {
 
     const Bitmap& bitmap = texture.bitmap();
     const bool gray = bitmap.format == PixelFormat::Gray;
-    const GLenum format = gray ? GL_RED : GL_RGBA;
     if (copy.longerSide > 0) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changes->first, bitmap.size.x,
-                        changes->end - changes->first, format, GL_UNSIGNED_BYTE,
+                        changes->end - changes->first, gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.at({0, changes->first}));
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, bitmap.size.x, bitmap.size.y, 0,
-                     format, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-        setPlainSampling();
         copy.longerSide = std::max({bitmap.size.x, bitmap.size.y, 1});
+        // Given level by level, the driver holds the first level twice until the texture is next
+        // drawn: for the office's atlas, 16 MB more at the height of the load.
+        copy.fixedLevels = withMipmaps;
+        if (copy.fixedLevels) {
+            glTexStorage2D(GL_TEXTURE_2D, std::bit_width(unsigned(copy.longerSide)),
+                           gray ? GL_R8 : GL_RGBA8, bitmap.size.x, bitmap.size.y);
+        }
+        writeLevel(0, bitmap, copy.fixedLevels);
+        setPlainSampling();
     }
     copy.hasMipmaps = withMipmaps;
     if (copy.hasMipmaps) {
-        const GLenum inside = gray ? GL_R8 : GL_RGBA8;
         std::optional<Bitmap> level;
         for (int index = 1; (level ? level->size : bitmap.size) != glm::ivec2(1); ++index) {
             level = halved(level ? *level : bitmap);
-            glTexImage2D(GL_TEXTURE_2D, index, GLint(inside), level->size.x, level->size.y, 0,
-                         format, GL_UNSIGNED_BYTE, level->bytes.data());
+            writeLevel(index, *level, copy.fixedLevels);
         }
     }
     copy.filter.reset();

@@ -51,6 +51,8 @@ private:
         GlTexture name;
         /// Of the first level; 0 before the upload.
         int longerSide = 0;
+        /// Storage for every level was made with the first, and levels are written into it.
+        bool fixedLevels = false;
         bool hasMipmaps = false;
         std::optional<Filter> filter;
     };

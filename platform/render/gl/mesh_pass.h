@@ -18,7 +18,6 @@ public:
     /// Draws once with each program that `material` can be drawn with, whole and faded, into the
     /// bound target, unless that has been done before.
     void rehearse(const Material& material);
-    const ProgramVariants& programs() const { return programs_; }
 
 private:
     void drawAll(const View& view, const std::vector<View::Item>& items);

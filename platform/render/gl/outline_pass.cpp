@@ -36,9 +36,10 @@ bool clipToNear(Vec4& from, Vec4& to, float nearClip) {
 
 } // namespace
 
+// Outlines are drawn in the middle of the transparent pass, whose blending stays on.
 OutlinePass::OutlinePass(Gpu& gpu)
     : gpu_(gpu),
-      programs_(kOutlineVertex, kOutlineFragment, {}),
+      programs_(kOutlineVertex, kOutlineFragment, {}, {{0, true}}),
       geometry_(sizeof(Vertex), {{offsetof(Vertex, position), 3}, {offsetof(Vertex, stroke), 3}}) {}
 
 void OutlinePass::draw(const View& view) {

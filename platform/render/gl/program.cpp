@@ -39,11 +39,14 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
     // A software rasteriser only emulates the lower precisions, which makes them slower.
     const std::string prologue = fmt::format(
         "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n{}", defines);
-    attach(GL_VERTEX_SHADER, prologue + std::string(vertex));
-    attach(GL_FRAGMENT_SHADER,
-           counting ? fmt::format("{}{}{}{}", prologue, kCountingPrologue, fragment, kCountingMain)
-                    : prologue + std::string(fragment));
+    const std::array shaders{
+        attach(GL_VERTEX_SHADER, prologue + std::string(vertex)),
+        attach(GL_FRAGMENT_SHADER, counting ? fmt::format("{}{}{}{}", prologue, kCountingPrologue,
+                                                          fragment, kCountingMain)
+                                            : prologue + std::string(fragment))};
     glLinkProgram(name_);
+    // Detached, the shaders are freed now, with their compiled code, and not with the program.
+    for (const GLuint shader : shaders) glDetachShader(name_, shader);
 
     std::array<char, 512> text{};
     GLint linked = GL_FALSE;
@@ -63,7 +66,7 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
     }
 }
 
-void Program::attach(GLenum stage, const std::string& source) const {
+GLuint Program::attach(GLenum stage, const std::string& source) const {
     const GLuint shader = glCreateShader(stage);
     const char* code = source.c_str();
     glShaderSource(shader, 1, &code, nullptr);
@@ -77,6 +80,7 @@ void Program::attach(GLenum stage, const std::string& source) const {
     glDeleteShader(shader);
     if (!compiled)
         throw std::runtime_error(fmt::format("cannot compile a shader: {}", text.data()));
+    return shader;
 }
 
 GLint Program::find(std::string_view uniform) const {
@@ -109,8 +113,9 @@ void Program::set(std::string_view uniform, const Mat4& value) const {
 }
 
 ProgramVariants::ProgramVariants(std::string_view vertex, std::string_view fragment,
-                                 std::initializer_list<std::string_view> features)
-    : vertex_(vertex), fragment_(fragment), features_(features) {
+                                 std::initializer_list<std::string_view> features,
+                                 std::initializer_list<ProgramUse> uses)
+    : vertex_(vertex), fragment_(fragment), features_(features), uses_(uses) {
     perRun<MadeVariants>().all.push_back(this);
 }
 

@@ -47,19 +47,28 @@ public:
     void set(std::string_view uniform, const Mat4& value) const;
 
 private:
-    void attach(GLenum stage, const std::string& source) const;
+    /// Returns the shader, which is deleted once it is detached.
+    GLuint attach(GLenum stage, const std::string& source) const;
     GLint find(std::string_view uniform) const;
 
     GLuint name_ = glCreateProgram();
     std::map<std::string, GLint, std::less<>> uniforms_;
 };
 
+/// A way that a pass draws: a mix of features, blended or not.
+struct ProgramUse {
+    unsigned mix = 0;
+    bool blended = false;
+};
+
 /// One pair of shaders, compiled on demand for each mix of features so that no pixel pays for a
 /// branch. Feature `n` is bit `n` of a mix, and a macro of that name in the sources.
 class ProgramVariants {
 public:
+    /// `uses` are the ways its pass draws whatever the scene, which are rehearsed before play.
     ProgramVariants(std::string_view vertex, std::string_view fragment,
-                    std::initializer_list<std::string_view> features);
+                    std::initializer_list<std::string_view> features,
+                    std::initializer_list<ProgramUse> uses = {});
     ProgramVariants(const ProgramVariants&) = delete;
     ProgramVariants& operator=(const ProgramVariants&) = delete;
     ~ProgramVariants();
@@ -68,8 +77,7 @@ public:
     static const std::vector<ProgramVariants*>& all();
     /// How many programs the run has made so far.
     static int made();
-    /// From 0 to one less are the mixes of the features.
-    unsigned mixes() const { return 1u << features_.size(); }
+    const std::vector<ProgramUse>& uses() const { return uses_; }
 
     /// Puts the variant in use, or its counting twin while fragments are counted.
     const Program& use(unsigned mix);
@@ -78,6 +86,7 @@ private:
     std::string_view vertex_;
     std::string_view fragment_;
     std::vector<std::string_view> features_;
+    std::vector<ProgramUse> uses_;
     std::map<unsigned, Program> programs_;
 };
 

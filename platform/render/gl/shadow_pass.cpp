@@ -51,7 +51,10 @@ int shadowResolutionAt(float remoteness) {
 } // namespace
 
 ShadowPass::ShadowPass(Gpu& gpu, EffectPass& effects)
-    : gpu_(gpu), effects_(effects), programs_(kShadowVertex, kShadowFragment, {"ON_GROUND"}) {}
+    : gpu_(gpu),
+      effects_(effects),
+      programs_(kShadowVertex, kShadowFragment, {"ON_GROUND"}, {{kFlattening}, {kOnGround, true}}) {
+}
 
 void ShadowPass::prepare(const View& view, const std::vector<MeshDraw>& draws) {
     shadows_.dropOrphans();

@@ -49,7 +49,11 @@ void setDepthState(GLboolean writes) {
 // The values of `UiShading` are the mixes of these features.
 UiPass::UiPass(Gpu& gpu)
     : gpu_(gpu),
-      programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH"}),
+      programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH"},
+                {{unsigned(UiShading::Flat)},
+                 {unsigned(UiShading::Flat), true},
+                 {unsigned(UiShading::Picture), true},
+                 {unsigned(UiShading::Glyph), true}}),
       geometry_(sizeof(UiVertex), {{offsetof(UiVertex, position), 2},
                                    {offsetof(UiVertex, color), 4, GL_UNSIGNED_BYTE},
                                    {offsetof(UiVertex, uv), 2},

@@ -4,6 +4,8 @@
 
 #include "platform/core/assets.h"
 #include "platform/render/gltf_reader.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/ui/elements.h"
 #include "tests/support/engine_test.h"
 
 namespace od {
@@ -96,6 +98,24 @@ TEST_F(Models, ADamagedImageIsReportedOnceAndOnlyWhenNeeded) {
     texture->releasePixels();
     texture->bitmap();
     EXPECT_THAT(takeErrors(), ::testing::ElementsAre(HasSubstr("poster.png")));
+}
+
+TEST_F(Models, APictureIsSharedWhileAScenesShowsItAndGoesWithTheLast) {
+    ship("poster.png", "not an image");
+    std::weak_ptr<Texture> shown;
+    sceneLoader().add("Hall", [&] {
+        SceneObject& canvas = addCanvas("Canvas", 0);
+        shown = addPicture(canvas, filling(), "poster.png").texture;
+        EXPECT_EQ(addPicture(canvas, filling(), "poster.png").texture, shown.lock());
+    });
+    sceneLoader().add("Empty", [] {});
+    sceneLoader().load(0);
+    runFrames();
+    EXPECT_FALSE(shown.expired());
+
+    sceneLoader().load(1);
+    runFrames();
+    EXPECT_TRUE(shown.expired());
 }
 
 } // namespace
