@@ -73,6 +73,7 @@ void Benchmark::measure(Engine& engine, double elapsed) {
     engine.frame(elapsed);
     const double logicMs = millisecondsSince(start);
     renderer.draw();
+    const double handedOverMs = std::round((millisecondsSince(start) - logicMs) * 1000) / 1000;
     renderer.finish();
     const double frameMs = millisecondsSince(start);
 
@@ -83,6 +84,7 @@ void Benchmark::measure(Engine& engine, double elapsed) {
         madeInPlay_.texturesUploaded += renderer.statistics().texturesUploaded;
         madeInPlay_.programsMade += renderer.statistics().programsMade;
         logicMs_.push_back(logicMs);
+        handedOverMs_.push_back(handedOverMs);
     } else {
         sceneLoadMs_ = std::max(sceneLoadMs_, frameMs);
     }
@@ -114,6 +116,7 @@ nlohmann::ordered_json Benchmark::figures() const {
             {"floorMs", floorMs_},
             {"frameFloors", percentiles(frameMs_, floorMs_)},
             {"logicMs", percentiles(logicMs_)},
+            {"handedOverMs", percentiles(handedOverMs_)},
             {"drawCallsMax", most_.drawCalls},
             {"trianglesMax", most_.triangles},
             {"madeInPlay",

@@ -31,6 +31,8 @@ private:
     double sceneLoadMs_ = 0;
     std::vector<double> frameMs_;
     std::vector<double> logicMs_;
+    /// From the end of the logic until the last draw is handed to the rasteriser.
+    std::vector<double> handedOverMs_;
     FrameStatistics most_;
     /// Over the gameplay scene's frames, after its load.
     FrameStatistics madeInPlay_;
