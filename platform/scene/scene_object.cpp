@@ -1,6 +1,7 @@
 #include "platform/scene/scene_object.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/scene/world.h"
@@ -19,7 +20,10 @@ Vec3 divideOrZero(Vec3 value, Vec3 divisor) {
 /// even the sign of a zero.
 template <class Value>
 bool isSame(const Value& a, const Value& b) {
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+    for (typename Value::length_type i = 0; i < Value::length(); ++i) {
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    }
+    return true;
 }
 
 } // namespace
