@@ -52,6 +52,7 @@ float Animator::getFloat(std::string_view name) const {
 }
 
 void Animator::onEnable() {
+    ClipPlayer::onEnable();
     dropTriggers();
     if (!firstState_.empty()) enter(clips_.find(firstState_), 0);
 }

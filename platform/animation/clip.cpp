@@ -8,8 +8,8 @@ Clip Clip::looping(float length) {
     return clip;
 }
 
-Clip& Clip::addTrack(Tracked& target, Track track) {
-    tracks_.emplace_back(ownedBy(target, std::move(track)));
+Clip& Clip::addTrack(Tracked& target, std::function<void(float time, float weight)> apply) {
+    tracks_.push_back({target, std::move(apply)});
     return *this;
 }
 
@@ -53,7 +53,9 @@ Clip& Clip::event(float time, Tracked& owner, Action action) {
 }
 
 void Clip::sample(float time, float weight) const {
-    for (const Track& track : tracks_) track(time, weight);
+    for (const Track& track : tracks_) {
+        if (track.target) guarded(*track.target, [&] { track.apply(time, weight); });
+    }
 }
 
 void Clip::runEvents(float from, float to, const std::function<bool()>& goOn) const {

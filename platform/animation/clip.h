@@ -42,13 +42,17 @@ public:
     void runEvents(float from, float to, const std::function<bool()>& goOn) const;
 
 private:
-    using Track = std::function<void(float time, float weight)>;
+    /// Its target beside what it does to it, so that posing reaches each in one step.
+    struct Track {
+        Handle<Tracked> target;
+        std::function<void(float time, float weight)> apply;
+    };
     struct TimedEvent {
         float time;
         Action action;
     };
 
-    Clip& addTrack(Tracked& target, Track track);
+    Clip& addTrack(Tracked& target, std::function<void(float time, float weight)> apply);
 
     float length_ = 0;
     bool loops_ = false;

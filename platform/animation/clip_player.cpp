@@ -10,7 +10,15 @@ constexpr float kBeforeStart = -1;
 } // namespace
 
 void ClipPlayer::onCreate() {
-    clipPlayers().add(*this);
+    order_ = ++clipPlayers().lastMade_;
+}
+
+void ClipPlayer::onEnable() {
+    clipPlayers().live_.add(order_, *this);
+}
+
+void ClipPlayer::onDisable() {
+    clipPlayers().live_.remove(order_, *this);
 }
 
 void ClipPlayer::cue(const Clip* clip, float fade) {
@@ -45,12 +53,8 @@ void ClipPlayer::advanceClip() {
 }
 
 void ClipPlayers::advance() {
-    std::erase_if(players_, [](Handle<ClipPlayer> player) { return !player; });
-    // By index: an event may show another animated object.
-    for (std::size_t i = 0; i < players_.size(); ++i) {
-        ClipPlayer& player = *players_[i];
-        if (player.isLive()) guarded(player, [&] { player.animate(); });
-    }
+    // An event may show another animated object, which then plays in this step too.
+    live_.visit([](ClipPlayer& player) { guarded(player, [&] { player.animate(); }); });
 }
 
 } // namespace od

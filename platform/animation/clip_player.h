@@ -1,9 +1,10 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
 #include "platform/animation/clip.h"
 #include "platform/core/run.h"
+#include "platform/scene/live_list.h"
 
 namespace od {
 
@@ -11,6 +12,9 @@ namespace od {
 class ClipPlayer : public Component {
 protected:
     void onCreate() override;
+    /// A class that overrides these calls them first.
+    void onEnable() override;
+    void onDisable() override;
 
     /// Goes to the start of `clip`, which must outlive the playing, or to no clip. Over `fade`
     /// seconds the pose eases from wherever it is into the clip's.
@@ -25,6 +29,8 @@ private:
 
     virtual void animate() = 0;
 
+    /// Its place in the animation step: players animate in the order they were made.
+    std::uint64_t order_ = 0;
     const Clip* clip_ = nullptr;
     float time_ = 0;
     float eventsRunTo_ = 0;
@@ -33,14 +39,16 @@ private:
     bool ended_ = false;
 };
 
-/// The frame's animation step.
+/// The frame's animation step, over the live players alone.
 class ClipPlayers {
 public:
-    void add(ClipPlayer& player) { players_.emplace_back(player); }
     void advance();
 
 private:
-    std::vector<Handle<ClipPlayer>> players_;
+    friend class ClipPlayer;
+
+    LiveList<ClipPlayer> live_;
+    std::uint64_t lastMade_ = 0;
 };
 
 inline ClipPlayers& clipPlayers() {

@@ -17,7 +17,10 @@ public:
     bool isPlaying() const { return playing_; }
 
 private:
-    void onDisable() override { playing_ = false; }
+    void onDisable() override {
+        ClipPlayer::onDisable();
+        playing_ = false;
+    }
     void animate() override;
 
     bool playing_ = false;

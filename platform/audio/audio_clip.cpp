@@ -29,17 +29,26 @@ Loaded readSound(const std::string& name) {
     }
 }
 
-} // namespace
-
-Sound loadSound(std::string_view name) {
+const Loaded& loaded(std::string_view name) {
     auto& byName = perRun<LoadedSounds>().byName;
     auto entry = byName.find(name);
     if (entry == byName.end()) entry = byName.emplace(name, readSound(std::string(name))).first;
-    if (const auto* fault = std::get_if<std::string>(&entry->second)) {
+    return entry->second;
+}
+
+} // namespace
+
+Sound loadSound(std::string_view name) {
+    const Loaded& sound = loaded(name);
+    if (const auto* fault = std::get_if<std::string>(&sound)) {
         logError.recurring(*fault);
         return nullptr;
     }
-    return std::get<Sound>(entry->second);
+    return std::get<Sound>(sound);
+}
+
+void preloadSound(std::string_view name) {
+    loaded(name);
 }
 
 } // namespace od

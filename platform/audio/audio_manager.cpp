@@ -36,6 +36,10 @@ float AudioManager::gainOf(int channel) const {
     return known ? clamp01(channelVolumes[std::size_t(channel)]) : 1;
 }
 
+void AudioManager::preload() const {
+    for (const Entry& entry : library) preloadSound(entry.name);
+}
+
 void AudioManager::onCreate() {
     if (instance) return object().destroy();
     instance = *this;

@@ -35,6 +35,9 @@ public:
     /// A channel that has no volume of its own plays at full volume.
     float gainOf(int channel) const;
 
+    /// Reads every clip of the library, so that none is read from its file during play.
+    void preload() const;
+
 private:
     void onCreate() override;
     void onLateUpdate() override;

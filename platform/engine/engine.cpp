@@ -4,6 +4,7 @@
 
 #include "platform/animation/clip_player.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/main_queue.h"
 #include "platform/core/random.h"
@@ -118,10 +119,11 @@ void Engine::holdFrame() {
 }
 
 // The first scene comes up at once, with nothing to cover it. What it holds that it does not show
-// is prepared with the next scene, behind that scene's loading screen.
+// or play is prepared with the next scene, behind that scene's loading screen.
 void Engine::onSceneLoaded() {
-    Renderer* renderer = Run::find<Renderer>();
-    if (std::exchange(sceneLoadedBefore_, true) && renderer) renderer->prepare();
+    if (!std::exchange(sceneLoadedBefore_, true)) return;
+    if (Renderer* renderer = Run::find<Renderer>()) renderer->prepare();
+    if (const Handle<AudioManager> sounds = AudioManager::instance) sounds->preload();
 }
 
 void Engine::onFocusChanged(bool hasFocus) {

@@ -57,7 +57,13 @@ void Component::syncLife() {
     const bool live = enabled_ && object_->isShown();
     if (live == live_) return;
     live_ = live;
-    if (live && !started_) world().awaitStart(*this);
+    if (!started_) {
+        if (live) world().awaitStart(*this);
+    } else if (live) {
+        world().joinTicks(*this);
+    } else {
+        world().leaveTicks(*this);
+    }
     guarded(*this, [&] { live ? onEnable() : onDisable(); });
 }
 

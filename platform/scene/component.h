@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,8 @@ private:
 
     SceneObject* object_ = nullptr;
     Ticks ticks_;
+    /// Its place in the recurring calls, from its start.
+    std::uint64_t tickOrder_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -1,5 +1,7 @@
 #include "platform/scene/scene_object.h"
 
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/scene/world.h"
@@ -12,6 +14,16 @@ Vec3 divideOrZero(Vec3 value, Vec3 divisor) {
         value[axis] = std::abs(divisor[axis]) > 1e-12f ? value[axis] / divisor[axis] : 0;
     }
     return value;
+}
+
+/// To the last bit, so that a value that is set again over itself changes nothing at all: not
+/// even the sign of a zero.
+template <class Value>
+bool isSame(const Value& a, const Value& b) {
+    for (typename Value::length_type i = 0; i < Value::length(); ++i) {
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -93,17 +105,22 @@ SceneObject& SceneObject::descendant(std::string_view descendantName) const {
         fmt::format("{} has nothing named \"{}\"", describe(), descendantName));
 }
 
+// Setting what is there already is no move: nothing below it is placed again, nor followed.
 void SceneObject::setLocalPosition(Vec3 position) {
+    if (isSame(position, localPosition_)) return;
     localPosition_ = position;
     markMoved();
 }
 
 void SceneObject::setLocalRotation(Quat rotation) {
-    localRotation_ = glm::normalize(rotation);
+    const Quat normalized = glm::normalize(rotation);
+    if (isSame(normalized, localRotation_)) return;
+    localRotation_ = normalized;
     markMoved();
 }
 
 void SceneObject::setLocalScale(Vec3 scale) {
+    if (isSame(scale, localScale_)) return;
     localScale_ = scale;
     markMoved();
 }

@@ -81,19 +81,30 @@ void World::start() {
         if (!component || !component->live_ || component->object().doomed_) continue;
         if (std::exchange(component->started_, true)) continue;
 
-        if (component->ticks_.physicsStep) stepped_.emplace_back(component);
-        if (component->ticks_.update) updated_.emplace_back(component);
-        if (component->ticks_.lateUpdate) lateUpdated_.emplace_back(component);
+        component->tickOrder_ = ++lastStarted_;
+        joinTicks(*component);
         guarded(*component, [&] { component->onStart(); });
     }
     starting_.clear();
 }
 
-void World::tick(const Components& components, void (Component::*hook)()) {
-    for (const Handle<Component> handle : components) {
-        Component& component = *handle;
-        if (component.live_) guarded(component, [&] { (component.*hook)(); });
-    }
+void World::joinTicks(Component& component) {
+    const std::uint64_t order = component.tickOrder_;
+    if (component.ticks_.physicsStep) stepped_.add(order, component);
+    if (component.ticks_.update) updated_.add(order, component);
+    if (component.ticks_.lateUpdate) lateUpdated_.add(order, component);
+}
+
+void World::leaveTicks(const Component& component) {
+    const std::uint64_t order = component.tickOrder_;
+    if (component.ticks_.physicsStep) stepped_.remove(order, component);
+    if (component.ticks_.update) updated_.remove(order, component);
+    if (component.ticks_.lateUpdate) lateUpdated_.remove(order, component);
+}
+
+void World::tick(Ticking& components, void (Component::*hook)()) {
+    components.visit(
+        [hook](Component& component) { guarded(component, [&] { (component.*hook)(); }); });
 }
 
 void World::noteMoved(SceneObject& object) {
@@ -117,10 +128,8 @@ void World::destroyDoomed() {
     for (std::size_t i = 0; i < doomed_.size(); ++i) doomed_[i]->dismantle();
     doomed_.clear();
 
+    // Each was hidden first, and so has left the recurring calls.
     std::erase_if(objects_, [](const auto& object) { return object->dismantled_; });
-    for (Components* components : {&stepped_, &updated_, &lateUpdated_}) {
-        std::erase_if(*components, [](Handle<Component> component) { return !component; });
-    }
 }
 
 void World::destroyScene() {

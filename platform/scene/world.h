@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/core/run.h"
+#include "platform/scene/live_list.h"
 #include "platform/scene/scene_object.h"
 
 namespace od {
@@ -76,13 +77,17 @@ private:
     friend class SceneObject;
 
     using Components = std::vector<Handle<Component>>;
+    using Ticking = LiveList<Component>;
 
     bool deferLife(Component& component);
+    /// A started component takes part in the recurring calls while it is live.
+    void joinTicks(Component& component);
+    void leaveTicks(const Component& component);
     void awaitStart(Component& component) { starting_.emplace_back(component); }
     void doom(SceneObject& object) { doomed_.emplace_back(object); }
     void noteMoved(SceneObject& object);
     void copyInto(SceneObject& copy, const SceneObject& original, CopyMap& map, Components& made);
-    static void tick(const Components& components, void (Component::*hook)());
+    static void tick(Ticking& components, void (Component::*hook)());
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Handle<SceneObject>> doomed_;
@@ -90,9 +95,11 @@ private:
     bool movesOverflowed_ = false;
     Components deferred_;
     Components starting_;
-    Components stepped_;
-    Components updated_;
-    Components lateUpdated_;
+    Ticking stepped_;
+    Ticking updated_;
+    Ticking lateUpdated_;
+    /// The place of the last component to start, in the recurring calls.
+    std::uint64_t lastStarted_ = 0;
     bool building_ = false;
 };
 

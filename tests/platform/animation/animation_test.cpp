@@ -61,6 +61,17 @@ TEST_F(Animation, ABoolSetWhileHiddenCrossFadesOnceShown) {
     EXPECT_EQ(height(), 1);
 }
 
+TEST_F(Animation, APartThatIsGoneIsLeftOutAndTheRestPlaysOn) {
+    SceneObject& handle = door.addChild("handle");
+    door.add<Animator>()
+        .addState("Rising", slideUp(Clip::looping(1)))
+        .turn(handle, {{0, Vec3(0)}, {1, {0, 90, 0}}});
+    runFor(0.25s);
+    handle.destroy();
+    runFor(0.5s);
+    EXPECT_NEAR(height(), 0.75f, 1e-3f);
+}
+
 TEST_F(Animation, ATimelineStopsOnceAndNotWhenTornDown) {
     int stops = 0;
     auto& timeline = door.add<Timeline>();

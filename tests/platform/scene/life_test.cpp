@@ -1,3 +1,5 @@
+#include <map>
+
 #include "platform/core/application.h"
 #include "platform/core/main_queue.h"
 #include "platform/scene/scene_loader.h"
@@ -84,6 +86,39 @@ TEST_F(Life, AHiddenObjectIsCreatedInsideTheCallThatFirstShowsIt) {
     panel.show();
     runFrames(2);
     EXPECT_THAT(newLines(), ElementsAre("child disable", "child enable", "child start"));
+}
+
+TEST_F(Life, UpdatesKeepTheOrderOfStartingAndSeeWhatEarlierOnesShowAndHide) {
+    std::map<std::string, Handle<SceneObject>> objects;
+    for (const std::string name : {"a", "b", "c", "d"}) {
+        SceneObject& object = createObject(name);
+        object.add<Witness>().whenUpdated = [&, name] { logInfo("{} update", name); };
+        objects[name] = object;
+    }
+    runFrames();
+    objects["b"]->hide();
+    newLines();
+
+    objects["a"]->get<Witness>()->whenUpdated = [&] {
+        logInfo("a update");
+        objects["a"]->hide();
+        objects["b"]->show();
+        objects["c"]->hide();
+    };
+    objects["d"]->get<Witness>()->whenUpdated = [&] {
+        logInfo("d update");
+        objects["a"]->show();
+        objects["c"]->show();
+    };
+    runFrames();
+    EXPECT_THAT(newLines(), ElementsAre("a update", "a disable", "b enable", "c disable",
+                                        "b update", "d update", "a enable", "c enable"));
+
+    for (const std::string name : {"a", "d"}) {
+        objects[name]->get<Witness>()->whenUpdated = [name] { logInfo("{} update", name); };
+    }
+    runFrames();
+    EXPECT_THAT(newLines(), ElementsAre("a update", "b update", "c update", "d update"));
 }
 
 TEST_F(Life, AnEmptyHandleIsLoggedAndStopsNothingElse) {

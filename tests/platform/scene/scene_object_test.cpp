@@ -37,6 +37,23 @@ TEST_F(SceneObjects, AChildFollowsItsAncestorsAndKeepsItsPoseWhenRehomed) {
     EXPECT_THROW(other.setParent(&leaf), std::logic_error);
 }
 
+TEST_F(SceneObjects, SettingThePoseThatAnObjectHasIsNoMove) {
+    SceneObject& root = createObject("root");
+    SceneObject& leaf = root.addChild("leaf");
+    root.setPose({{1, 0, 2}, fromEuler({0, 90, 0})});
+    root.setLocalScale(Vec3(2));
+    const auto version = leaf.poseVersion();
+
+    root.setLocalPosition(root.localPosition());
+    root.setLocalRotation(root.localRotation());
+    root.setLocalScale(root.localScale());
+    EXPECT_EQ(leaf.poseVersion(), version);
+
+    // Only the sign of a zero differs, and that is a change.
+    root.setLocalPosition({1, -0.0f, 2});
+    EXPECT_NE(leaf.poseVersion(), version);
+}
+
 TEST_F(SceneObjects, PlacingUnderAParentScaledToNothingStaysFinite) {
     SceneObject& panel = createObject("panel");
     panel.setLocalScale(Vec3(0));
