@@ -17,6 +17,7 @@
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 #include "platform/storage/prefs.h"
+#include "platform/text/font.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 
@@ -122,7 +123,10 @@ void Engine::holdFrame() {
 // or play is prepared with the next scene, behind that scene's loading screen.
 void Engine::onSceneLoaded() {
     if (!std::exchange(sceneLoadedBefore_, true)) return;
-    if (Renderer* renderer = Run::find<Renderer>()) renderer->prepare();
+    if (Renderer* renderer = Run::find<Renderer>()) {
+        perRun<Fonts>().prepare();
+        renderer->prepare();
+    }
     if (const Handle<AudioManager> sounds = AudioManager::instance) sounds->preload();
 }
 

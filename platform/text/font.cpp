@@ -99,6 +99,15 @@ Rect Fonts::region(const Glyph& glyph) {
     return *glyph.region;
 }
 
+void Fonts::prepare() {
+    for (const Typeface typeface : {Typeface::Regular, Typeface::Bold}) {
+        for (char32_t code = U' '; code <= U'~'; ++code) {
+            if (const Glyph& each = glyph(typeface, code); !each.isBlank()) region(each);
+        }
+        for (const char32_t code : {U'\u00B7', U'\u00D7', U'\u2026'}) region(glyph(typeface, code));
+    }
+}
+
 Texture& Fonts::atlas() {
     if (!atlas_) atlas_.emplace(Bitmap::blank(kAtlasSize, PixelFormat::Gray));
     return *atlas_;

@@ -42,6 +42,9 @@ public:
     const Glyph& glyph(Typeface typeface, char32_t codePoint);
     /// The glyph's place in the atlas, in texture coordinates; its field is made on first use.
     Rect region(const Glyph& glyph);
+    /// Makes the fields of the printable characters of the text typefaces, a millisecond or two
+    /// each, so that a text shown in play does not wait for its letters.
+    void prepare();
     Texture& atlas();
 
 private:

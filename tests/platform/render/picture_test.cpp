@@ -11,6 +11,7 @@
 #include "platform/render/shadow_caster.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/text/font.h"
 #include "platform/ui/elements.h"
 #include "tests/support/engine_test.h"
 
@@ -285,6 +286,9 @@ TEST_F(Picture, WhatASceneHoldsOutOfSightIsReadyBeforeItShows) {
     runFrames();
     sceneLoader().load(1);
     runFrames();
+    // Every letter of a text to come is ready as well.
+    for (const Typeface typeface : {Typeface::Regular, Typeface::Bold})
+        EXPECT_TRUE(perRun<Fonts>().glyph(typeface, U'Q').region);
 
     for (SceneObject* each : {thing.get(), &image->object(), &particles->object()}) each->show();
     runFrames();
