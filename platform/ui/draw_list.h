@@ -10,10 +10,24 @@ namespace od {
 
 class Texture;
 
+/// What a fragment of the UI is, from the vertex colour. The values are mixes of the UI shader's
+/// features.
 enum class UiShading {
-    Flat,    ///< The vertex colour.
-    Picture, ///< The vertex colour times the texture.
-    Glyph,   ///< The vertex colour, with alpha times clamp(texture.r * edge.x + edge.y, 0, 1).
+    Flat = 0,    ///< The vertex colour.
+    Glyph = 2,   ///< With alpha times clamp(texture.r * edge.x + edge.y, 0, 1).
+    Shape = 4,   ///< With alpha times the share of the pixel that the vertex's shape covers.
+    Picture = 5, ///< A shape, times the texture.
+};
+
+/// A rounded box, of which a fragment takes alpha by its signed distance `d` in pixels from the
+/// box's edge: clamp(max(a - b * d, c - e * d), 0, 1) for the falloff (a, b, c, e), times
+/// clamp(d + inner, 0, 1) so that a rim leaves the middle out.
+struct UiShape {
+    /// In pixels, along the box's own axes.
+    Vec2 halfSize{0};
+    float radius = 0;
+    float inner = 0;
+    Vec4 falloff{0};
 };
 
 struct UiVertex {
@@ -24,6 +38,9 @@ struct UiVertex {
     Vec2 edge;
     /// From 1, farthest, to -1.
     float depth = 0;
+    /// In pixels from the shape's centre, along its axes.
+    Vec2 local{0};
+    UiShape shape;
 };
 
 /// One frame of UI as triangles, blended by their alpha, in as few batches as their order allows.

@@ -7,6 +7,15 @@ namespace {
 
 constexpr Color kShadowColor = Color::hex(0x101828, 0.3f);
 
+/// Past any box that a screen holds.
+constexpr float kNoRim = 1e5f;
+
+/// The line through two points of (distance, opacity), as (a, b) of a - b * distance.
+Vec2 falloff(Vec2 from, Vec2 to) {
+    const float slope = (from.y - to.y) / (to.x - from.x);
+    return {from.y + slope * from.x, slope};
+}
+
 Rect screenBounds() {
     return {Vec2(0), Vec2(screen().size)};
 }
@@ -25,27 +34,87 @@ bool isOpaque(const ImageStyle& style, const Texture* texture) {
 
 void Painter::box(const Rect& bounds, const ImageStyle& style, Texture* texture,
                   const Rect& pictureBounds) {
+    const float radius = std::min({style.cornerRadius, bounds.size().x / 2, bounds.size().y / 2});
     const bool upright = transform[0].y == 0;
     if (upright && tint.a >= 1 && isOpaque(style, texture)) {
         // Three tenths of the radius clear a rounded corner.
-        const float radius =
-            std::min({style.cornerRadius, bounds.size().x / 2, bounds.size().y / 2});
         list_.occlude(toPixels(bounds.grown(-0.3f * radius)).grown(radius > 0 ? -1 : 0));
     }
 
-    traceBox(bounds, style.cornerRadius);
-    if (style.cornerRadius > 0 || style.rimWidth > 0)
-        return ink(bounds, style, texture, pictureBounds);
-    bands({{0, 1}}, true, bounds, style, texture, pictureBounds);
+    // A square box keeps a hard edge, so that boxes that meet leave no seam. Any other is smoothed
+    // over a pixel, from full half a pixel inside to none half a pixel out.
+    const float pixels = pixelsPerUnit();
+    if (radius <= 0 && style.rimWidth <= 0) {
+        return shape(bounds, 0, {kNoRim, Vec4(1, 0, 1, 0)}, 0, style, texture, pictureBounds);
+    }
+    const float inner = style.rimWidth > 0 ? style.rimWidth * pixels + 0.5f : kNoRim;
+    const Vec2 edge = falloff({-0.5f, 1}, {0.5f, 0});
+    shape(bounds, radius, {inner, Vec4(edge, edge)}, 1 / pixels, style, texture, pictureBounds);
 }
 
 void Painter::shadow(const Rect& bounds, const ImageStyle& style) {
-    // Only a band: the box itself hides the middle.
+    // Full from half its reach within the lowered box, three tenths at a quarter of its reach
+    // without, none at its reach. The box itself hides the middle.
     const float reach = style.shadow;
+    const float pixels = reach * pixelsPerUnit();
     const Rect lowered{bounds.min - Vec2(0, reach / 3), bounds.max - Vec2(0, reach / 3)};
-    traceBox(lowered, std::max(style.cornerRadius, reach / 2));
-    bands({{-reach / 2, 1}, {reach / 4, 0.3f}, {reach, 0}}, false, lowered,
+    const float radius = std::min(
+        {std::max(style.cornerRadius, reach / 2), lowered.size().x / 2, lowered.size().y / 2});
+    const Vec2 middle(-pixels / 2, 1);
+    const Vec2 quarter(pixels / 4, 0.3f);
+    const Vec2 far(pixels, 0);
+    const Vec4 fall(falloff(middle, quarter), falloff(quarter, far));
+    shape(lowered, radius, {pixels / 2 + 0.5f, fall}, reach,
           {.color = kShadowColor * kWhite.withAlpha(style.color.a)}, nullptr, lowered);
+}
+
+void Painter::shape(const Rect& bounds, float radius, const Edge& edge, float reach,
+                    const ImageStyle& style, Texture* texture, const Rect& pictureBounds) {
+    const Rect quad = bounds.grown(reach);
+    const Rect pixels = toPixels(quad);
+    if (!pixels.overlaps(screenBounds())) return;
+
+    const float scale = pixelsPerUnit();
+    const UiShape shape{.halfSize = glm::max(bounds.size(), 0.0f) * (scale / 2),
+                        .radius = std::max(radius, 0.0f) * scale,
+                        .inner = edge.inner,
+                        .falloff = edge.falloff};
+    const auto first = static_cast<std::uint32_t>(list_.vertices.size());
+    const auto add = [&](Vec2 corner) {
+        const Vec2 uv = (corner - pictureBounds.min) / pictureBounds.size();
+        // Past the edge only by the fringe or the shadow, where a gradient keeps its slope.
+        const Color color =
+            extrapolate(style.bottomColor.value_or(style.color), style.color, uv.y) * tint;
+        list_.vertices.push_back({.position = toPixels(corner),
+                                  .color = toColor32(color),
+                                  .uv = {uv.x, 1 - uv.y},
+                                  .edge = Vec2(0),
+                                  .depth = list_.depth(),
+                                  .local = (corner - bounds.centre()) * scale,
+                                  .shape = shape});
+    };
+    const auto cornersOf = [](const Rect& r) {
+        return std::array{r.min, Vec2(r.min.x, r.max.y), r.max, Vec2(r.max.x, r.min.y)};
+    };
+    for (const Vec2& corner : cornersOf(quad)) add(corner);
+    auto& indices =
+        list_.indicesFor(texture ? UiShading::Picture : UiShading::Shape, texture, pixels);
+
+    // Where a rim or a shadow leaves the middle out, a frame around it spares its fragments. The
+    // middle is the box drawn in by `inner`, rounded by what is left of the radius, of which three
+    // tenths clear a corner.
+    const float rounding = std::max(shape.radius - edge.inner, 0.0f);
+    const Rect hole = bounds.grown(-(edge.inner + 0.3f * rounding) / scale);
+    if (edge.inner >= kNoRim || hole.size().x <= 0 || hole.size().y <= 0) {
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+        return;
+    }
+    for (const Vec2& corner : cornersOf(hole)) add(corner);
+    for (std::uint32_t side = 0; side < 4; ++side) {
+        const std::uint32_t next = (side + 1) % 4;
+        indices.insert(indices.end(), {first + side, first + next, first + 4 + side, first + next,
+                                       first + 4 + next, first + 4 + side});
+    }
 }
 
 void Painter::arc(const Rect& bounds, const ImageStyle& style, float share) {
@@ -59,7 +128,7 @@ void Painter::arc(const Rect& bounds, const ImageStyle& style, float share) {
     }
     ImageStyle band = style;
     if (band.rimWidth == 0) band.rimWidth = radius;
-    ink(bounds, band, nullptr, bounds);
+    ring(bounds, band);
 }
 
 void Painter::text(const std::vector<CharacterInfo>& characters, const TextMesh& mesh,
@@ -107,67 +176,30 @@ void Painter::glyph(const Glyph& glyph, const std::array<Corner, 4>& corners, fl
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
 }
 
-void Painter::traceBox(const Rect& bounds, float radius) {
-    radius = std::max(0.0f, std::min({radius, bounds.size().x / 2, bounds.size().y / 2}));
-    const Rect inner = bounds.grown(-radius);
-    const std::array centres{inner.max, Vec2(inner.min.x, inner.max.y), inner.min,
-                             Vec2(inner.max.x, inner.min.y)};
-    const int segments = radius > 0 ? segmentsFor(radius * pixelsPerUnit()) : 0;
-
-    outline_.clear();
-    for (std::size_t corner = 0; corner < centres.size(); ++corner) {
-        for (int i = 0; i <= segments; ++i) {
-            const float turn = segments > 0 ? float(i) / float(segments) : 0.5f;
-            const float angle = (float(corner) + turn) * kPi / 2;
-            const Vec2 outward(std::cos(angle), std::sin(angle));
-            outline_.push_back(
-                {centres[corner] + outward * radius, segments > 0 ? outward : glm::sign(outward)});
-        }
-    }
-    outline_.push_back(outline_.front());
-}
-
-void Painter::ink(const Rect& bounds, const ImageStyle& style, Texture* texture,
-                  const Rect& pictureBounds) {
+void Painter::ring(const Rect& bounds, const ImageStyle& style) {
     const float fringe = 0.5f / pixelsPerUnit();
-    if (style.rimWidth == 0) {
-        return bands({{-fringe, 1}, {fringe, 0}}, true, bounds, style, texture, pictureBounds);
-    }
     const float inner = -style.rimWidth;
-    bands({{inner - fringe, 0}, {inner + fringe, 1}, {-fringe, 1}, {fringe, 0}}, false, bounds,
-          style, texture, pictureBounds);
-}
-
-void Painter::bands(std::initializer_list<Contour> contours, bool solid, const Rect& bounds,
-                    const ImageStyle& style, Texture* texture, const Rect& pictureBounds) {
-    const Rect pixels = toPixels(bounds.grown(std::rbegin(contours)->distance));
+    const std::array<Contour, 4> contours{
+        {{inner - fringe, 0}, {inner + fringe, 1}, {-fringe, 1}, {fringe, 0}}};
+    const Rect pixels = toPixels(bounds.grown(fringe));
     if (!pixels.overlaps(screenBounds())) return;
 
     const auto first = static_cast<std::uint32_t>(list_.vertices.size());
     for (const Contour& contour : contours) {
         for (const OutlinePoint& point : outline_) {
             const Vec2 position = point.position + point.outward * contour.distance;
-            const Vec2 uv = (position - pictureBounds.min) / pictureBounds.size();
+            const float up = (position.y - bounds.min.y) / bounds.size().y;
             const Color color =
-                blend(style.bottomColor.value_or(style.color), style.color, uv.y) * tint;
-            list_.vertices.push_back({toPixels(position),
-                                      toColor32(color.withAlpha(color.a * contour.opacity)),
-                                      {uv.x, 1 - uv.y},
-                                      Vec2(0),
-                                      list_.depth()});
+                blend(style.bottomColor.value_or(style.color), style.color, up) * tint;
+            list_.vertices.push_back(
+                {.position = toPixels(position),
+                 .color = toColor32(color.withAlpha(color.a * contour.opacity)),
+                 .depth = list_.depth()});
         }
     }
 
-    auto& indices =
-        list_.indicesFor(texture ? UiShading::Picture : UiShading::Flat, texture, pixels);
+    auto& indices = list_.indicesFor(UiShading::Flat, nullptr, pixels);
     const auto count = static_cast<std::uint32_t>(outline_.size());
-    // Halving the outline again and again gives a few fat triangles, where a fan gives slivers.
-    for (std::uint32_t step = 1, last = count - 2; solid && step < last; step *= 2) {
-        for (std::uint32_t i = 0; i + step < last; i += 2 * step) {
-            indices.insert(indices.end(),
-                           {first + i, first + i + step, first + std::min(i + 2 * step, last)});
-        }
-    }
     for (std::uint32_t inner = first; inner + count < list_.vertices.size(); inner += count) {
         for (std::uint32_t i = inner; i + 1 < inner + count; ++i) {
             indices.insert(indices.end(), {i, i + 1, i + count, i + 1, i + count + 1, i + count});

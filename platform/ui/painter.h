@@ -8,8 +8,9 @@
 
 namespace od {
 
-/// Turns shapes into triangles. Edges are smoothed by a fringe of geometry one pixel wide, which
-/// leaves the large areas to the cheapest shader.
+/// Turns shapes into triangles. A box is one quad whose rounded edge, rim and shadow the fragment
+/// shader works out from the distance to its edge; an arc smooths its edges with a fringe of
+/// geometry one pixel wide.
 class Painter {
 public:
     struct TextInk {
@@ -47,6 +48,12 @@ private:
         Vec2 position;
         Vec2 outward;
     };
+    /// How a shape's opacity goes with the distance from its edge, as `UiShape` has it.
+    struct Edge {
+        float inner;
+        Vec4 falloff;
+    };
+
     /// A copy of the outline, moved outward.
     struct Contour {
         float distance;
@@ -54,11 +61,11 @@ private:
     };
 
     void glyph(const Glyph& glyph, const std::array<Corner, 4>& corners, float dilate);
-    void traceBox(const Rect& bounds, float radius);
-    void ink(const Rect& bounds, const ImageStyle& style, Texture* texture,
-             const Rect& pictureBounds);
-    void bands(std::initializer_list<Contour> contours, bool solid, const Rect& bounds,
+    /// `bounds` grown by `reach` takes every fragment that the edge leaves any opacity.
+    void shape(const Rect& bounds, float radius, const Edge& edge, float reach,
                const ImageStyle& style, Texture* texture, const Rect& pictureBounds);
+    /// Inks a band along `outline_`, as wide as the style's rim.
+    void ring(const Rect& bounds, const ImageStyle& style);
     Vec2 toPixels(Vec2 point) const;
     Rect toPixels(const Rect& bounds) const;
     float pixelsPerUnit() const { return glm::length(Vec2(transform[1])); }

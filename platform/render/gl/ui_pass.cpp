@@ -12,14 +12,23 @@ layout(location = 1) in vec4 vertexColor;
 layout(location = 2) in vec2 vertexUv;
 layout(location = 3) in vec2 vertexEdge;
 layout(location = 4) in float depth;
+layout(location = 5) in vec2 vertexLocal;
+layout(location = 6) in vec4 vertexShape;
+layout(location = 7) in vec4 vertexFalloff;
 uniform vec2 screenSize;
 out vec4 color;
 out vec2 uv;
 flat out vec2 edge;
+out vec2 local;
+flat out vec4 shape;
+flat out vec4 falloff;
 void main() {
     color = vertexColor;
     uv = vertexUv;
     edge = vertexEdge;
+    local = vertexLocal;
+    shape = vertexShape;
+    falloff = vertexFalloff;
     gl_Position = vec4((position / screenSize - 0.5) * vec2(2, -2), depth, 1);
 })";
 
@@ -28,6 +37,9 @@ uniform sampler2D image;
 in vec4 color;
 in vec2 uv;
 flat in vec2 edge;
+in vec2 local;
+flat in vec4 shape;
+flat in vec4 falloff;
 out vec4 pixel;
 void main() {
     pixel = color;
@@ -35,6 +47,13 @@ void main() {
     pixel *= texture(image, uv, -0.5);
 #elif defined(GLYPH)
     pixel.a *= clamp(texture(image, uv).r * edge.x + edge.y, 0.0, 1.0);
+#endif
+#if defined(SHAPE)
+    // The signed distance to a box of half size shape.xy with corners of radius shape.z.
+    vec2 beyond = abs(local) - shape.xy + shape.z;
+    float d = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - shape.z;
+    float fall = max(falloff.x - falloff.y * d, falloff.z - falloff.w * d);
+    pixel.a *= clamp(fall, 0.0, 1.0) * clamp(d + shape.w, 0.0, 1.0);
 #endif
 })";
 
@@ -49,16 +68,20 @@ void setDepthState(GLboolean writes) {
 // The values of `UiShading` are the mixes of these features.
 UiPass::UiPass(Gpu& gpu)
     : gpu_(gpu),
-      programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH"},
+      programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH", "SHAPE"},
                 {{unsigned(UiShading::Flat)},
                  {unsigned(UiShading::Flat), true},
+                 {unsigned(UiShading::Shape), true},
                  {unsigned(UiShading::Picture), true},
                  {unsigned(UiShading::Glyph), true}}),
       geometry_(sizeof(UiVertex), {{offsetof(UiVertex, position), 2},
                                    {offsetof(UiVertex, color), 4, GL_UNSIGNED_BYTE},
                                    {offsetof(UiVertex, uv), 2},
                                    {offsetof(UiVertex, edge), 2},
-                                   {offsetof(UiVertex, depth), 1}}) {}
+                                   {offsetof(UiVertex, depth), 1},
+                                   {offsetof(UiVertex, local), 2},
+                                   {offsetof(UiVertex, shape), 4},
+                                   {offsetof(UiVertex, shape) + offsetof(UiShape, falloff), 4}}) {}
 
 void UiPass::prepare(const DrawList& list) {
     geometry_.setVertices(list.vertices);

@@ -13,6 +13,7 @@
 #include "platform/scene/scene_loader.h"
 #include "platform/text/font.h"
 #include "platform/ui/elements.h"
+#include "platform/ui/ui.h"
 #include "tests/support/engine_test.h"
 
 namespace od {
@@ -306,6 +307,47 @@ TEST_F(Picture, TheUiIsOnTopAndShowsChangesToItsTextures) {
     image.texture->write({0, 7}, {{1, 1}, PixelFormat::Rgba, {0, 0, 255, 255}});
     EXPECT_EQ(pixel(2, 197), kBlue);
     EXPECT_EQ(pixel(2, 2), kRed);
+}
+
+TEST_F(Picture, AUiBoxIsAQuadWhoseRoundEdgeRimAndShadowArePerPixel) {
+    // The canvas is as wide as 1920 of its units.
+    const float px = kReferenceSize.x / float(screen().size.x);
+    const Place place = centred({0, 0}, Vec2(100 * px));
+    card({0, 0, 1}, 9, kRed);
+    SceneObject& canvas = addCanvas("Canvas", 0);
+    // From 50 to 150 on both axes, with corners round about (90, 90) and its mirrors.
+    addImage(canvas, "Box", place, {.color = kWhite, .cornerRadius = 40 * px});
+    runFrames();
+    EXPECT_LE(triangles(), 2 + 2 + 2); // The wall, the box's quad, and its quad as an occluder.
+
+    const Bitmap box = shot();
+    EXPECT_EQ(pixel(box, 53, 53), kRed);
+    EXPECT_EQ(pixel(box, 70, 70), Vec3(1));
+    EXPECT_EQ(pixel(box, 51, 100), Vec3(1));
+    // Where the curve crosses the diagonal, the pixel is only partly covered.
+    EXPECT_THAT(pixel(box, 61, 61), IsNear(Vec3(1, 0.2f, 0.2f), 0.15f));
+
+    canvas.hide();
+    SceneObject& rimmed = addCanvas("Rimmed", 0);
+    addImage(rimmed, "Rim", place, {.color = kWhite, .cornerRadius = 40 * px, .rimWidth = 10 * px});
+    runFrames();
+    const Bitmap rim = shot();
+    EXPECT_EQ(pixel(rim, 100, 53), Vec3(1));
+    for (const int y : {65, 100}) EXPECT_EQ(pixel(rim, 100, y), kRed) << y;
+
+    rimmed.hide();
+    SceneObject& shaded = addCanvas("Shaded", 0);
+    addImage(shaded, "Glass", place,
+             {.color = kWhite.withAlpha(0.5f), .cornerRadius = 10 * px, .shadow = 30 * px});
+    runFrames();
+    const Bitmap shadow = shot();
+    // Beneath the box the shadow darkens the wall, less and less, and none at its reach. It is
+    // as deep as the glass is opaque.
+    EXPECT_LT(pixel(shadow, 100, 160).r, 0.95f);
+    EXPECT_GT(pixel(shadow, 100, 160).r, pixel(shadow, 100, 152).r);
+    EXPECT_EQ(pixel(shadow, 100, 190), kRed);
+    // The box itself hides the middle of its shadow, which must not show through the glass.
+    EXPECT_THAT(pixel(shadow, 100, 100), IsNear(Vec3(1, 0.5f, 0.5f), 0.01f));
 }
 
 } // namespace
