@@ -31,22 +31,132 @@ bool passes(const Collider& collider, QueryFilter filter) {
            (filter.triggers || !collider.isTrigger);
 }
 
-template <class Callback>
-struct Filtered : Callback {
+/// Whether the sweep of a sphere of `radius` from `from` to `to` comes within reach of the proxy's
+/// box before the share `before` of its way: a cheap test that leaves out only boxes that Bullet's
+/// own cast would miss or meet no sooner. It measures against the box grown by a centimetre, much
+/// more than the tolerance within which Bullet's casts stop, so that it errs on the side of a cast.
+bool mayMeet(const Proxy& proxy, const btVector3& from, const btVector3& to, float radius,
+             float before) {
+    constexpr float kSlack = 0.01f;
+    if (proxy.shape().getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    const auto& box = static_cast<const btBoxShape&>(proxy.shape());
+    const btTransform& place = proxy.solidPlace();
+    const btVector3 start = place.invXform(from);
+    const btVector3 way = place.invXform(to) - start;
+    const btVector3 reach = box.getHalfExtentsWithMargin() + btVector3(1, 1, 1) * (radius + kSlack);
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (std::abs(start[axis]) > reach[axis]) return false;
+            continue;
+        }
+        const float near = (-reach[axis] - start[axis]) / way[axis];
+        const float far = (reach[axis] - start[axis]) / way[axis];
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave) return false;
+    }
+    return enter <= before;
+}
+
+/// Where a ray from `from` to `to` enters the box: the share of its way and the face's normal. A
+/// ray that starts inside or on the box does not meet it.
+std::optional<std::pair<float, btVector3>> entryInto(const Proxy& proxy, const btBoxShape& box,
+                                                     const btVector3& from, const btVector3& to) {
+    const btTransform& place = proxy.solidPlace();
+    const btVector3 start = place.invXform(from);
+    const btVector3 way = place.invXform(to) - start;
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = 1;
+    btVector3 face(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (std::abs(start[axis]) >= half[axis]) return std::nullopt;
+            continue;
+        }
+        const float side = way[axis] > 0 ? -1.0f : 1.0f;
+        const float near = (side * half[axis] - start[axis]) / way[axis];
+        const float far = (-side * half[axis] - start[axis]) / way[axis];
+        if (near > enter) {
+            enter = near;
+            face = btVector3(0, 0, 0);
+            face[axis] = side;
+        }
+        leave = std::min(leave, far);
+    }
+    if (!(enter > 0) || enter > leave) return std::nullopt;
+    return std::pair{enter, place.getBasis() * face};
+}
+
+/// Walks the broadphase along a ray as Bullet's own ray test does, in the same order, and keeps
+/// the first collider that passes the filter. A box is met where the ray enters it, in a few
+/// steps; any other shape goes through Bullet's cast.
+struct RayWalk : btBroadphaseRayCallback {
+    btVector3 from;
+    btVector3 to;
     QueryFilter filter;
+    float nearest = 1;
+    const Proxy* met = nullptr;
+    btVector3 normal{0, 1, 0};
 
-    Filtered(Vec3 from, Vec3 to, QueryFilter which)
-        : Callback(toBullet(from), toBullet(to)), filter(which) {}
-
-    bool needsCollision(btBroadphaseProxy* candidate) const override {
-        const auto& object = *static_cast<btCollisionObject*>(candidate->m_clientObject);
-        return passes(Proxy::of(object).collider, filter);
+    RayWalk(Vec3 start, Vec3 end, QueryFilter which)
+        : from(toBullet(start)), to(toBullet(end)), filter(which) {
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
     }
 
-    std::optional<CastHit> hit(const btCollisionObject* object, float length) const {
-        if (!this->hasHit()) return std::nullopt;
-        return CastHit{Proxy::of(*object).collider, fromBullet(this->m_hitPointWorld),
-                       fromBullet(this->m_hitNormalWorld), this->m_closestHitFraction * length};
+    bool process(const btBroadphaseProxy* candidate) override {
+        if (nearest == 0) return false;
+        auto& solid = *static_cast<btCollisionObject*>(candidate->m_clientObject);
+        const Proxy& proxy = Proxy::of(solid);
+        if (!passes(proxy.collider, filter)) return true;
+        if (proxy.shape().getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const auto entry =
+                entryInto(proxy, static_cast<const btBoxShape&>(proxy.shape()), from, to);
+            if (entry && entry->first < nearest) keep(proxy, entry->first, entry->second);
+            return true;
+        }
+        btCollisionWorld::ClosestRayResultCallback single(from, to);
+        // Bullet's default method can miss a face that is within a few centimetres of the start.
+        single.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        single.m_closestHitFraction = nearest;
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), &solid,
+                                        solid.getCollisionShape(), solid.getWorldTransform(),
+                                        single);
+        if (single.m_collisionObject)
+            keep(proxy, single.m_closestHitFraction, single.m_hitNormalWorld);
+        return true;
+    }
+
+    void keep(const Proxy& proxy, float fraction, const btVector3& faceNormal) {
+        nearest = fraction;
+        met = &proxy;
+        normal = faceNormal;
+    }
+};
+
+/// A sphere's sweep that meets only what passes the filter.
+struct SphereSweep : btCollisionWorld::ClosestConvexResultCallback {
+    QueryFilter filter;
+    float radius;
+
+    SphereSweep(Vec3 from, Vec3 to, QueryFilter which, float sphereRadius)
+        : ClosestConvexResultCallback(toBullet(from), toBullet(to)),
+          filter(which),
+          radius(sphereRadius) {}
+
+    bool needsCollision(btBroadphaseProxy* candidate) const override {
+        const Proxy& proxy = Proxy::of(*static_cast<btCollisionObject*>(candidate->m_clientObject));
+        return passes(proxy.collider, filter) &&
+               mayMeet(proxy, m_convexFromWorld, m_convexToWorld, radius, m_closestHitFraction);
     }
 };
 
@@ -247,16 +357,19 @@ std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float dist
     followObjects();
 
     if (radius <= 0) {
-        Filtered<btCollisionWorld::ClosestRayResultCallback> result(ray.origin, end, filter);
-        // The default method can miss a face that is within a few centimetres of the start.
-        result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        world_.rayTest(toBullet(ray.origin), toBullet(end), result);
-        return result.hit(result.m_collisionObject, length);
+        RayWalk walk(ray.origin, end, filter);
+        broadphase_.rayTest(walk.from, walk.to, walk);
+        if (!walk.met) return std::nullopt;
+        return CastHit{walk.met->collider, ray.origin + (end - ray.origin) * walk.nearest,
+                       fromBullet(walk.normal), walk.nearest * length};
     }
     const btSphereShape sphere(radius);
-    Filtered<btCollisionWorld::ClosestConvexResultCallback> result(ray.origin, end, filter);
+    SphereSweep result(ray.origin, end, filter, radius);
     world_.convexSweepTest(&sphere, placeAt(ray.origin), placeAt(end), result);
-    return result.hit(result.m_hitCollisionObject, length);
+    if (!result.hasHit()) return std::nullopt;
+    return CastHit{Proxy::of(*result.m_hitCollisionObject).collider,
+                   fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld),
+                   result.m_closestHitFraction * length};
 }
 
 template <class Visit>
