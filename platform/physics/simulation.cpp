@@ -114,14 +114,18 @@ struct RayWalk : btBroadphaseRayCallback {
 
     bool process(const btBroadphaseProxy* candidate) override {
         if (nearest == 0) return false;
-        auto& solid = *static_cast<btCollisionObject*>(candidate->m_clientObject);
+        consider(*static_cast<btCollisionObject*>(candidate->m_clientObject));
+        return true;
+    }
+
+    void consider(btCollisionObject& solid) {
         const Proxy& proxy = Proxy::of(solid);
-        if (!passes(proxy.collider, filter)) return true;
+        if (!passes(proxy.collider, filter)) return;
         if (proxy.shape().getShapeType() == BOX_SHAPE_PROXYTYPE) {
             const auto entry =
                 entryInto(proxy, static_cast<const btBoxShape&>(proxy.shape()), from, to);
-            if (entry && entry->first < nearest) keep(proxy, entry->first, entry->second);
-            return true;
+            if (entry && isNearer(entry->first, proxy)) keep(proxy, entry->first, entry->second);
+            return;
         }
         btCollisionWorld::ClosestRayResultCallback single(from, to);
         // Bullet's default method can miss a face that is within a few centimetres of the start.
@@ -131,9 +135,20 @@ struct RayWalk : btBroadphaseRayCallback {
                                         btTransform(btQuaternion::getIdentity(), to), &solid,
                                         solid.getCollisionShape(), solid.getWorldTransform(),
                                         single);
-        if (single.m_collisionObject)
+        if (single.m_collisionObject && isNearer(single.m_closestHitFraction, proxy))
             keep(proxy, single.m_closestHitFraction, single.m_hitNormalWorld);
-        return true;
+    }
+
+    std::optional<CastHit> hit(const Ray& ray, Vec3 end, float length) const {
+        if (!met) return std::nullopt;
+        return CastHit{met->collider, ray.origin + (end - ray.origin) * nearest, fromBullet(normal),
+                       nearest * length};
+    }
+
+    /// Of two met at the same point, the one that came alive first, whatever the broadphase's
+    /// order.
+    bool isNearer(float fraction, const Proxy& proxy) const {
+        return fraction < nearest || (fraction == nearest && met && proxy.serial < met->serial);
     }
 
     void keep(const Proxy& proxy, float fraction, const btVector3& faceNormal) {
@@ -328,7 +343,7 @@ void Simulation::collectTriggers(Proxy& mover, TouchSet& touches) {
     }
 }
 
-const std::vector<Proxy*>& Simulation::near(const btConvexShape& shape, const btTransform& place) {
+const std::vector<Proxy*>& Simulation::within(const btVector3& low, const btVector3& high) {
     struct Gather : btBroadphaseAabbCallback {
         std::vector<Proxy*>& found;
 
@@ -341,35 +356,81 @@ const std::vector<Proxy*>& Simulation::near(const btConvexShape& shape, const bt
     } gather(near_);
 
     near_.clear();
-    btVector3 low;
-    btVector3 high;
-    shape.getAabb(place, low, high);
     broadphase_.aabbTest(low, high, gather);
     std::ranges::sort(near_, {}, &Proxy::serial);
     return near_;
 }
 
-std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float distance,
-                                        QueryFilter filter) {
-    const float length = std::min(distance, kLongestCast);
+const std::vector<Proxy*>& Simulation::near(const btConvexShape& shape, const btTransform& place) {
+    btVector3 low;
+    btVector3 high;
+    shape.getAabb(place, low, high);
+    return within(low, high);
+}
+
+std::optional<Vec3> Simulation::endOf(const Ray& ray, float distance, float& length) {
+    length = std::min(distance, kLongestCast);
     const Vec3 end = ray.origin + normalizedOrZero(ray.direction) * length;
     if (!(length > 0) || end == ray.origin) return std::nullopt;
+    return end;
+}
+
+std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float distance,
+                                        QueryFilter filter) {
+    float length = 0;
+    const auto end = endOf(ray, distance, length);
+    if (!end) return std::nullopt;
     followObjects();
 
     if (radius <= 0) {
-        RayWalk walk(ray.origin, end, filter);
+        RayWalk walk(ray.origin, *end, filter);
         broadphase_.rayTest(walk.from, walk.to, walk);
-        if (!walk.met) return std::nullopt;
-        return CastHit{walk.met->collider, ray.origin + (end - ray.origin) * walk.nearest,
-                       fromBullet(walk.normal), walk.nearest * length};
+        return walk.hit(ray, *end, length);
     }
     const btSphereShape sphere(radius);
-    SphereSweep result(ray.origin, end, filter, radius);
-    world_.convexSweepTest(&sphere, placeAt(ray.origin), placeAt(end), result);
+    SphereSweep result(ray.origin, *end, filter, radius);
+    world_.convexSweepTest(&sphere, placeAt(ray.origin), placeAt(*end), result);
     if (!result.hasHit()) return std::nullopt;
     return CastHit{Proxy::of(*result.m_hitCollisionObject).collider,
                    fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld),
                    result.m_closestHitFraction * length};
+}
+
+void Simulation::castRays(std::span<const Ray> rays, std::span<const float> distances,
+                          QueryFilter filter, std::vector<std::optional<CastHit>>& hits) {
+    hits.assign(rays.size(), std::nullopt);
+    ends_.assign(rays.size(), std::nullopt);
+    lengths_.assign(rays.size(), 0);
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    btVector3 high = -low;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        ends_[i] = endOf(rays[i], distances[i], lengths_[i]);
+        if (!ends_[i]) continue;
+        for (const Vec3& point : {rays[i].origin, *ends_[i]}) {
+            low.setMin(toBullet(point));
+            high.setMax(toBullet(point));
+        }
+    }
+    if (low.x() > high.x()) return;
+    followObjects();
+
+    // One look into the broadphase for all of them. Each ray then meets the same boxes, and
+    // keeps the same one, as on a walk of its own.
+    const std::vector<Proxy*>& candidates = within(low, high);
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        if (!ends_[i]) continue;
+        RayWalk walk(rays[i].origin, *ends_[i], filter);
+        btVector3 wayLow = walk.from;
+        btVector3 wayHigh = walk.from;
+        wayLow.setMin(walk.to);
+        wayHigh.setMax(walk.to);
+        for (Proxy* proxy : candidates) {
+            const btBroadphaseProxy& bounds = *proxy->solid().getBroadphaseHandle();
+            if (TestAabbAgainstAabb2(wayLow, wayHigh, bounds.m_aabbMin, bounds.m_aabbMax))
+                walk.consider(proxy->solid());
+        }
+        hits[i] = walk.hit(rays[i], *ends_[i], lengths_[i]);
+    }
 }
 
 template <class Visit>
