@@ -90,6 +90,25 @@ std::optional<std::pair<float, btVector3>> entryInto(const Proxy& proxy, const b
     return std::pair{enter, place.getBasis() * face};
 }
 
+/// Whether a sphere surely overlaps the proxy's box, or surely does not; empty when it is too close
+/// to call, or the shape is no box, and Bullet must measure.
+std::optional<bool> sphereMeetsBox(const Proxy& proxy, const btVector3& center, float radius) {
+    // Bullet rounds a box's edges by its margin, which moves its surface by less than a millimetre.
+    constexpr float kUndecided = 0.005f;
+    if (proxy.shape().getShapeType() != BOX_SHAPE_PROXYTYPE) return std::nullopt;
+    const auto& box = static_cast<const btBoxShape&>(proxy.shape());
+    const btVector3 local = proxy.solidPlace().invXform(center);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    btVector3 outside(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+        outside[axis] = std::max(std::abs(local[axis]) - half[axis], 0.0f);
+    }
+    const float gap = outside.length();
+    if (gap > radius + kUndecided) return false;
+    if (gap < radius - kUndecided) return true;
+    return std::nullopt;
+}
+
 /// Walks the broadphase along a ray as Bullet's own ray test does, in the same order, and keeps
 /// the first collider that passes the filter. A box is met where the ray enters it, in a few
 /// steps; any other shape goes through Bullet's cast.
@@ -439,10 +458,9 @@ void Simulation::visitOverlaps(Vec3 center, float radius, QueryFilter filter, Vi
     const btSphereShape sphere(radius);
     const btTransform place = placeAt(center);
     for (const Proxy* proxy : near(sphere, place)) {
-        if (passes(proxy->collider, filter) && proxy->overlaps(sphere, place) &&
-            !visit(proxy->collider)) {
-            return;
-        }
+        if (!passes(proxy->collider, filter)) continue;
+        const std::optional<bool> sure = sphereMeetsBox(*proxy, toBullet(center), radius);
+        if ((sure ? *sure : proxy->overlaps(sphere, place)) && !visit(proxy->collider)) return;
     }
 }
 
