@@ -213,6 +213,18 @@ bool Simulation::Dispatcher::needsCollision(const btCollisionObject* a,
     return true;
 }
 
+void Simulation::Dynamics::updateAabbs() {
+    moving_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        moving_.push_back(m_nonStaticRigidBodies[i]);
+    }
+    // In the order of the world's own list, as Bullet's walk over all of them goes.
+    std::ranges::sort(moving_, {}, &btRigidBody::getWorldArrayIndex);
+    for (btRigidBody* body : moving_) {
+        if (body->isActive()) updateSingleAabb(body);
+    }
+}
+
 Simulation::Simulation() : configuration_(smallPools()) {
     gContactBreakingThreshold = kContactReach;
     dispatcher_.setDispatcherFlags(0); // The reach is the same for shapes of every size.
@@ -307,10 +319,12 @@ void Simulation::followObjects() {
 }
 
 Proxy* Simulation::proxyOf(const RigidBody& body) const {
+    const auto found = byObject_.find(&body.object());
+    if (found == byObject_.end()) return nullptr;
     const Collider* collider = body.object().get<Collider>().get();
-    const auto found = std::ranges::find_if(
-        proxies_, [&](const auto& proxy) { return &proxy->collider == collider; });
-    return found == proxies_.end() ? nullptr : found->get();
+    const auto proxy = std::ranges::find_if(
+        found->second, [&](const Proxy* each) { return &each->collider == collider; });
+    return proxy == found->second.end() ? nullptr : *proxy;
 }
 
 void Simulation::load(Proxy& proxy, const RigidBody& body) {

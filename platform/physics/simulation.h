@@ -69,7 +69,20 @@ private:
     Dispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    /// Bullet's own steps walk over every object, scenery too, which from a cold cache costs more
+    /// than the step itself. These visit only the bodies that move.
+    struct Dynamics : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        // No body is kinematic in Bullet's sense: a kinematic rigid body is given no mass, and its
+        // proxy follows it.
+        void saveKinematicState(btScalar /*timeStep*/) override {}
+        // Scenery sleeps, and a proxy updates its own bounds when it is moved.
+        void updateAabbs() override;
+
+        std::vector<btRigidBody*> moving_;
+    };
+
+    Dynamics world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     std::vector<std::unique_ptr<Proxy>> proxies_;
     std::vector<Proxy*> near_;
     std::vector<std::optional<Vec3>> ends_;
