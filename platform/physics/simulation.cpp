@@ -31,19 +31,22 @@ bool passes(const Collider& collider, QueryFilter filter) {
            (filter.triggers || !collider.isTrigger);
 }
 
+/// Bullet's casts stop within a millimetre of a surface; a box grown by this much holds every
+/// point at which they stop.
+constexpr float kCastSlack = 0.01f;
+
 /// Whether the sweep of a sphere of `radius` from `from` to `to` comes within reach of the proxy's
 /// box before the share `before` of its way: a cheap test that leaves out only boxes that Bullet's
-/// own cast would miss or meet no sooner. It measures against the box grown by a centimetre, much
-/// more than the tolerance within which Bullet's casts stop, so that it errs on the side of a cast.
+/// own cast would miss or meet no sooner.
 bool mayMeet(const Proxy& proxy, const btVector3& from, const btVector3& to, float radius,
              float before) {
-    constexpr float kSlack = 0.01f;
     if (proxy.shape().getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
     const auto& box = static_cast<const btBoxShape&>(proxy.shape());
     const btTransform& place = proxy.solidPlace();
     const btVector3 start = place.invXform(from);
     const btVector3 way = place.invXform(to) - start;
-    const btVector3 reach = box.getHalfExtentsWithMargin() + btVector3(1, 1, 1) * (radius + kSlack);
+    const btVector3 reach =
+        box.getHalfExtentsWithMargin() + btVector3(1, 1, 1) * (radius + kCastSlack);
     float enter = 0;
     float leave = 1;
     for (int axis = 0; axis < 3; ++axis) {
@@ -60,14 +63,17 @@ bool mayMeet(const Proxy& proxy, const btVector3& from, const btVector3& to, flo
     return enter <= before;
 }
 
-/// Where a ray from `from` to `to` enters the box: the share of its way and the face's normal. A
-/// ray that starts inside or on the box does not meet it.
+/// Where a ray from `from` to `to` enters the box: the share of its way and the face's normal.
+/// Empty when it misses, or starts inside the box or within reach of it: Bullet's own cast then
+/// decides, as it does for a ray that only grazes the box, so that either finds what it always did.
 std::optional<std::pair<float, btVector3>> entryInto(const Proxy& proxy, const btBoxShape& box,
                                                      const btVector3& from, const btVector3& to) {
     const btTransform& place = proxy.solidPlace();
     const btVector3 start = place.invXform(from);
     const btVector3 way = place.invXform(to) - start;
     const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 outside = start.absolute() - half;
+    if (std::max({outside.x(), outside.y(), outside.z()}) < kCastSlack) return std::nullopt;
     float enter = -std::numeric_limits<float>::infinity();
     float leave = 1;
     btVector3 face(0, 0, 0);
@@ -110,8 +116,9 @@ std::optional<bool> sphereMeetsBox(const Proxy& proxy, const btVector3& center, 
 }
 
 /// Walks the broadphase along a ray as Bullet's own ray test does, in the same order, and keeps
-/// the first collider that passes the filter. A box is met where the ray enters it, in a few
-/// steps; any other shape goes through Bullet's cast.
+/// the first collider that passes the filter. A box that the ray plainly enters is met where it
+/// enters, in a few steps, where Bullet's cast takes thousands; any other shape, and a box that
+/// the ray starts at or grazes, goes through Bullet's cast.
 struct RayWalk : btBroadphaseRayCallback {
     btVector3 from;
     btVector3 to;
@@ -139,12 +146,13 @@ struct RayWalk : btBroadphaseRayCallback {
 
     void consider(btCollisionObject& solid) {
         const Proxy& proxy = Proxy::of(solid);
-        if (!passes(proxy.collider, filter)) return;
+        if (!passes(proxy.collider, filter) || !mayMeet(proxy, from, to, 0, nearest)) return;
         if (proxy.shape().getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            const auto entry =
-                entryInto(proxy, static_cast<const btBoxShape&>(proxy.shape()), from, to);
-            if (entry && isNearer(entry->first, proxy)) keep(proxy, entry->first, entry->second);
-            return;
+            if (const auto entry =
+                    entryInto(proxy, static_cast<const btBoxShape&>(proxy.shape()), from, to)) {
+                if (isNearer(entry->first, proxy)) keep(proxy, entry->first, entry->second);
+                return;
+            }
         }
         btCollisionWorld::ClosestRayResultCallback single(from, to);
         // Bullet's default method can miss a face that is within a few centimetres of the start.
