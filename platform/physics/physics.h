@@ -44,7 +44,8 @@ public:
     std::optional<CastHit> raycast(const Ray& ray, float distance = kNoLimit,
                                    QueryFilter filter = {});
     /// `raycast` along each of `rays` as far as its distance, into `hits` in the same order: in
-    /// one look for rays that lie close together, such as a stream of drops.
+    /// one look for rays that lie close together, such as a stream of drops. Throws
+    /// `std::invalid_argument` unless there is a distance for each ray.
     void raycasts(std::span<const Ray> rays, std::span<const float> distances, QueryFilter filter,
                   std::vector<std::optional<CastHit>>& hits);
     /// A sphere that touches a collider from the start meets it only by moving into it.

@@ -1,6 +1,9 @@
 #include "platform/physics/simulation.h"
 
+#include <stdexcept>
+
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <fmt/format.h>
 
 #include "platform/core/clocks.h"
 #include "platform/scene/scene_object.h"
@@ -439,6 +442,10 @@ std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float dist
 
 void Simulation::castRays(std::span<const Ray> rays, std::span<const float> distances,
                           QueryFilter filter, std::vector<std::optional<CastHit>>& hits) {
+    if (distances.size() != rays.size()) {
+        throw std::invalid_argument(
+            fmt::format("{} rays were given {} distances", rays.size(), distances.size()));
+    }
     hits.assign(rays.size(), std::nullopt);
     ends_.assign(rays.size(), std::nullopt);
     lengths_.assign(rays.size(), 0);

@@ -301,6 +301,7 @@ TEST_F(Queries, RaysCastTogetherMeetWhatEachMeetsAlone) {
         distances.push_back(i % 4 == 0 ? kNoLimit : randomSource().range(0.5f, 3.0f));
     }
     rays.push_back({{0, 1, 0}, {0, 0, 0}});
+    distances.push_back(kNoLimit);
 
     std::vector<std::optional<CastHit>> hits;
     physics().raycasts(rays, distances, {.triggers = false}, hits);
@@ -315,6 +316,8 @@ TEST_F(Queries, RaysCastTogetherMeetWhatEachMeetsAlone) {
         met.insert(alone->collider->object().name);
     }
     EXPECT_THAT(met, ElementsAre("elder twin", "floor", "thin", "turned"));
+    EXPECT_THROW(physics().raycasts(rays, std::span(distances).first(3), {}, hits),
+                 std::invalid_argument);
 }
 
 TEST_F(Queries, ATerrainKnowsItsPaintUnderAnyPoint) {
