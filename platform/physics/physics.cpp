@@ -15,6 +15,11 @@ std::optional<CastHit> Physics::raycast(const Ray& ray, float distance, QueryFil
     return simulation_->cast(ray, 0, distance, filter);
 }
 
+void Physics::raycasts(std::span<const Ray> rays, std::span<const float> distances,
+                       QueryFilter filter, std::vector<std::optional<CastHit>>& hits) {
+    simulation_->castRays(rays, distances, filter, hits);
+}
+
 std::optional<CastHit> Physics::sphereCast(const Ray& ray, float radius, float distance,
                                            QueryFilter filter) {
     return simulation_->cast(ray, radius, distance, filter);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/run.h"
@@ -42,6 +43,11 @@ public:
     /// The first collider on the way. A ray does not meet a collider that it starts inside.
     std::optional<CastHit> raycast(const Ray& ray, float distance = kNoLimit,
                                    QueryFilter filter = {});
+    /// `raycast` along each of `rays` as far as its distance, into `hits` in the same order: in
+    /// one look for rays that lie close together, such as a stream of drops. Throws
+    /// `std::invalid_argument` unless there is a distance for each ray.
+    void raycasts(std::span<const Ray> rays, std::span<const float> distances, QueryFilter filter,
+                  std::vector<std::optional<CastHit>>& hits);
     /// A sphere that touches a collider from the start meets it only by moving into it.
     std::optional<CastHit> sphereCast(const Ray& ray, float radius, float distance,
                                       QueryFilter filter = {});

@@ -36,6 +36,7 @@ public:
     }
 
     btRigidBody& solid() { return solid_; }
+    const btTransform& solidPlace() const { return solid_.getWorldTransform(); }
     const btConvexShape& shape() const { return *shape_; }
 
     /// Catches up with the pose and the scale of the collider's object.

@@ -1,6 +1,9 @@
 #include "platform/physics/simulation.h"
 
+#include <stdexcept>
+
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <fmt/format.h>
 
 #include "platform/core/clocks.h"
 #include "platform/scene/scene_object.h"
@@ -31,22 +34,174 @@ bool passes(const Collider& collider, QueryFilter filter) {
            (filter.triggers || !collider.isTrigger);
 }
 
-template <class Callback>
-struct Filtered : Callback {
+/// Bullet's casts stop within a millimetre of a surface; a box grown by this much holds every
+/// point at which they stop.
+constexpr float kCastSlack = 0.01f;
+
+/// Whether the sweep of a sphere of `radius` from `from` to `to` comes within reach of the proxy's
+/// box before the share `before` of its way: a cheap test that leaves out only boxes that Bullet's
+/// own cast would miss or meet no sooner.
+bool mayMeet(const Proxy& proxy, const btVector3& from, const btVector3& to, float radius,
+             float before) {
+    if (proxy.shape().getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    const auto& box = static_cast<const btBoxShape&>(proxy.shape());
+    const btTransform& place = proxy.solidPlace();
+    const btVector3 start = place.invXform(from);
+    const btVector3 way = place.invXform(to) - start;
+    const btVector3 reach =
+        box.getHalfExtentsWithMargin() + btVector3(1, 1, 1) * (radius + kCastSlack);
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (std::abs(start[axis]) > reach[axis]) return false;
+            continue;
+        }
+        const float near = (-reach[axis] - start[axis]) / way[axis];
+        const float far = (reach[axis] - start[axis]) / way[axis];
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave) return false;
+    }
+    return enter <= before;
+}
+
+/// Where a ray from `from` to `to` enters the box: the share of its way and the face's normal.
+/// Empty when it misses, or starts inside the box or within reach of it: Bullet's own cast then
+/// decides, as it does for a ray that only grazes the box, so that either finds what it always did.
+std::optional<std::pair<float, btVector3>> entryInto(const Proxy& proxy, const btBoxShape& box,
+                                                     const btVector3& from, const btVector3& to) {
+    const btTransform& place = proxy.solidPlace();
+    const btVector3 start = place.invXform(from);
+    const btVector3 way = place.invXform(to) - start;
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 outside = start.absolute() - half;
+    if (std::max({outside.x(), outside.y(), outside.z()}) < kCastSlack) return std::nullopt;
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = 1;
+    btVector3 face(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (std::abs(start[axis]) >= half[axis]) return std::nullopt;
+            continue;
+        }
+        const float side = way[axis] > 0 ? -1.0f : 1.0f;
+        const float near = (side * half[axis] - start[axis]) / way[axis];
+        const float far = (-side * half[axis] - start[axis]) / way[axis];
+        if (near > enter) {
+            enter = near;
+            face = btVector3(0, 0, 0);
+            face[axis] = side;
+        }
+        leave = std::min(leave, far);
+    }
+    if (!(enter > 0) || enter > leave) return std::nullopt;
+    return std::pair{enter, place.getBasis() * face};
+}
+
+/// Whether a sphere surely overlaps the proxy's box, or surely does not; empty when it is too close
+/// to call, or the shape is no box, and Bullet must measure.
+std::optional<bool> sphereMeetsBox(const Proxy& proxy, const btVector3& center, float radius) {
+    // Bullet rounds a box's edges by its margin, which moves its surface by less than a millimetre.
+    constexpr float kUndecided = 0.005f;
+    if (proxy.shape().getShapeType() != BOX_SHAPE_PROXYTYPE) return std::nullopt;
+    const auto& box = static_cast<const btBoxShape&>(proxy.shape());
+    const btVector3 local = proxy.solidPlace().invXform(center);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    btVector3 outside(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+        outside[axis] = std::max(std::abs(local[axis]) - half[axis], 0.0f);
+    }
+    const float gap = outside.length();
+    if (gap > radius + kUndecided) return false;
+    if (gap < radius - kUndecided) return true;
+    return std::nullopt;
+}
+
+/// Walks the broadphase along a ray as Bullet's own ray test does, in the same order, and keeps
+/// the first collider that passes the filter. A box that the ray plainly enters is met where it
+/// enters, in a few steps, where Bullet's cast takes thousands; any other shape, and a box that
+/// the ray starts at or grazes, goes through Bullet's cast.
+struct RayWalk : btBroadphaseRayCallback {
+    btVector3 from;
+    btVector3 to;
     QueryFilter filter;
+    float nearest = 1;
+    const Proxy* met = nullptr;
+    btVector3 normal{0, 1, 0};
 
-    Filtered(Vec3 from, Vec3 to, QueryFilter which)
-        : Callback(toBullet(from), toBullet(to)), filter(which) {}
-
-    bool needsCollision(btBroadphaseProxy* candidate) const override {
-        const auto& object = *static_cast<btCollisionObject*>(candidate->m_clientObject);
-        return passes(Proxy::of(object).collider, filter);
+    RayWalk(Vec3 start, Vec3 end, QueryFilter which)
+        : from(toBullet(start)), to(toBullet(end)), filter(which) {
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
     }
 
-    std::optional<CastHit> hit(const btCollisionObject* object, float length) const {
-        if (!this->hasHit()) return std::nullopt;
-        return CastHit{Proxy::of(*object).collider, fromBullet(this->m_hitPointWorld),
-                       fromBullet(this->m_hitNormalWorld), this->m_closestHitFraction * length};
+    bool process(const btBroadphaseProxy* candidate) override {
+        if (nearest == 0) return false;
+        consider(*static_cast<btCollisionObject*>(candidate->m_clientObject));
+        return true;
+    }
+
+    void consider(btCollisionObject& solid) {
+        const Proxy& proxy = Proxy::of(solid);
+        if (!passes(proxy.collider, filter) || !mayMeet(proxy, from, to, 0, nearest)) return;
+        if (proxy.shape().getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            if (const auto entry =
+                    entryInto(proxy, static_cast<const btBoxShape&>(proxy.shape()), from, to)) {
+                if (isNearer(entry->first, proxy)) keep(proxy, entry->first, entry->second);
+                return;
+            }
+        }
+        btCollisionWorld::ClosestRayResultCallback single(from, to);
+        // Bullet's default method can miss a face that is within a few centimetres of the start.
+        single.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        single.m_closestHitFraction = nearest;
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), &solid,
+                                        solid.getCollisionShape(), solid.getWorldTransform(),
+                                        single);
+        if (single.m_collisionObject && isNearer(single.m_closestHitFraction, proxy))
+            keep(proxy, single.m_closestHitFraction, single.m_hitNormalWorld);
+    }
+
+    std::optional<CastHit> hit(const Ray& ray, Vec3 end, float length) const {
+        if (!met) return std::nullopt;
+        return CastHit{met->collider, ray.origin + (end - ray.origin) * nearest, fromBullet(normal),
+                       nearest * length};
+    }
+
+    /// Of two met at the same point, the one that came alive first, whatever the broadphase's
+    /// order.
+    bool isNearer(float fraction, const Proxy& proxy) const {
+        return fraction < nearest || (fraction == nearest && met && proxy.serial < met->serial);
+    }
+
+    void keep(const Proxy& proxy, float fraction, const btVector3& faceNormal) {
+        nearest = fraction;
+        met = &proxy;
+        normal = faceNormal;
+    }
+};
+
+/// A sphere's sweep that meets only what passes the filter.
+struct SphereSweep : btCollisionWorld::ClosestConvexResultCallback {
+    QueryFilter filter;
+    float radius;
+
+    SphereSweep(Vec3 from, Vec3 to, QueryFilter which, float sphereRadius)
+        : ClosestConvexResultCallback(toBullet(from), toBullet(to)),
+          filter(which),
+          radius(sphereRadius) {}
+
+    bool needsCollision(btBroadphaseProxy* candidate) const override {
+        const Proxy& proxy = Proxy::of(*static_cast<btCollisionObject*>(candidate->m_clientObject));
+        return passes(proxy.collider, filter) &&
+               mayMeet(proxy, m_convexFromWorld, m_convexToWorld, radius, m_closestHitFraction);
     }
 };
 
@@ -67,6 +222,18 @@ bool Simulation::Dispatcher::needsCollision(const btCollisionObject* a,
     setFriction(first, atRest);
     setFriction(second, atRest);
     return true;
+}
+
+void Simulation::Dynamics::updateAabbs() {
+    moving_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        moving_.push_back(m_nonStaticRigidBodies[i]);
+    }
+    // In the order of the world's own list, as Bullet's walk over all of them goes.
+    std::ranges::sort(moving_, {}, &btRigidBody::getWorldArrayIndex);
+    for (btRigidBody* body : moving_) {
+        if (body->isActive()) updateSingleAabb(body);
+    }
 }
 
 Simulation::Simulation() : configuration_(smallPools()) {
@@ -163,10 +330,12 @@ void Simulation::followObjects() {
 }
 
 Proxy* Simulation::proxyOf(const RigidBody& body) const {
+    const auto found = byObject_.find(&body.object());
+    if (found == byObject_.end()) return nullptr;
     const Collider* collider = body.object().get<Collider>().get();
-    const auto found = std::ranges::find_if(
-        proxies_, [&](const auto& proxy) { return &proxy->collider == collider; });
-    return found == proxies_.end() ? nullptr : found->get();
+    const auto proxy = std::ranges::find_if(
+        found->second, [&](const Proxy* each) { return &each->collider == collider; });
+    return proxy == found->second.end() ? nullptr : *proxy;
 }
 
 void Simulation::load(Proxy& proxy, const RigidBody& body) {
@@ -218,7 +387,7 @@ void Simulation::collectTriggers(Proxy& mover, TouchSet& touches) {
     }
 }
 
-const std::vector<Proxy*>& Simulation::near(const btConvexShape& shape, const btTransform& place) {
+const std::vector<Proxy*>& Simulation::within(const btVector3& low, const btVector3& high) {
     struct Gather : btBroadphaseAabbCallback {
         std::vector<Proxy*>& found;
 
@@ -231,32 +400,85 @@ const std::vector<Proxy*>& Simulation::near(const btConvexShape& shape, const bt
     } gather(near_);
 
     near_.clear();
-    btVector3 low;
-    btVector3 high;
-    shape.getAabb(place, low, high);
     broadphase_.aabbTest(low, high, gather);
     std::ranges::sort(near_, {}, &Proxy::serial);
     return near_;
 }
 
-std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float distance,
-                                        QueryFilter filter) {
-    const float length = std::min(distance, kLongestCast);
+const std::vector<Proxy*>& Simulation::near(const btConvexShape& shape, const btTransform& place) {
+    btVector3 low;
+    btVector3 high;
+    shape.getAabb(place, low, high);
+    return within(low, high);
+}
+
+std::optional<Vec3> Simulation::endOf(const Ray& ray, float distance, float& length) {
+    length = std::min(distance, kLongestCast);
     const Vec3 end = ray.origin + normalizedOrZero(ray.direction) * length;
     if (!(length > 0) || end == ray.origin) return std::nullopt;
+    return end;
+}
+
+std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float distance,
+                                        QueryFilter filter) {
+    float length = 0;
+    const auto end = endOf(ray, distance, length);
+    if (!end) return std::nullopt;
     followObjects();
 
     if (radius <= 0) {
-        Filtered<btCollisionWorld::ClosestRayResultCallback> result(ray.origin, end, filter);
-        // The default method can miss a face that is within a few centimetres of the start.
-        result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-        world_.rayTest(toBullet(ray.origin), toBullet(end), result);
-        return result.hit(result.m_collisionObject, length);
+        RayWalk walk(ray.origin, *end, filter);
+        broadphase_.rayTest(walk.from, walk.to, walk);
+        return walk.hit(ray, *end, length);
     }
     const btSphereShape sphere(radius);
-    Filtered<btCollisionWorld::ClosestConvexResultCallback> result(ray.origin, end, filter);
-    world_.convexSweepTest(&sphere, placeAt(ray.origin), placeAt(end), result);
-    return result.hit(result.m_hitCollisionObject, length);
+    SphereSweep result(ray.origin, *end, filter, radius);
+    world_.convexSweepTest(&sphere, placeAt(ray.origin), placeAt(*end), result);
+    if (!result.hasHit()) return std::nullopt;
+    return CastHit{Proxy::of(*result.m_hitCollisionObject).collider,
+                   fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld),
+                   result.m_closestHitFraction * length};
+}
+
+void Simulation::castRays(std::span<const Ray> rays, std::span<const float> distances,
+                          QueryFilter filter, std::vector<std::optional<CastHit>>& hits) {
+    if (distances.size() != rays.size()) {
+        throw std::invalid_argument(
+            fmt::format("{} rays were given {} distances", rays.size(), distances.size()));
+    }
+    hits.assign(rays.size(), std::nullopt);
+    ends_.assign(rays.size(), std::nullopt);
+    lengths_.assign(rays.size(), 0);
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    btVector3 high = -low;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        ends_[i] = endOf(rays[i], distances[i], lengths_[i]);
+        if (!ends_[i]) continue;
+        for (const Vec3& point : {rays[i].origin, *ends_[i]}) {
+            low.setMin(toBullet(point));
+            high.setMax(toBullet(point));
+        }
+    }
+    if (low.x() > high.x()) return;
+    followObjects();
+
+    // One look into the broadphase for all of them. Each ray then meets the same boxes, and
+    // keeps the same one, as on a walk of its own.
+    const std::vector<Proxy*>& candidates = within(low, high);
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        if (!ends_[i]) continue;
+        RayWalk walk(rays[i].origin, *ends_[i], filter);
+        btVector3 wayLow = walk.from;
+        btVector3 wayHigh = walk.from;
+        wayLow.setMin(walk.to);
+        wayHigh.setMax(walk.to);
+        for (Proxy* proxy : candidates) {
+            const btBroadphaseProxy& bounds = *proxy->solid().getBroadphaseHandle();
+            if (TestAabbAgainstAabb2(wayLow, wayHigh, bounds.m_aabbMin, bounds.m_aabbMax))
+                walk.consider(proxy->solid());
+        }
+        hits[i] = walk.hit(rays[i], *ends_[i], lengths_[i]);
+    }
 }
 
 template <class Visit>
@@ -265,10 +487,9 @@ void Simulation::visitOverlaps(Vec3 center, float radius, QueryFilter filter, Vi
     const btSphereShape sphere(radius);
     const btTransform place = placeAt(center);
     for (const Proxy* proxy : near(sphere, place)) {
-        if (passes(proxy->collider, filter) && proxy->overlaps(sphere, place) &&
-            !visit(proxy->collider)) {
-            return;
-        }
+        if (!passes(proxy->collider, filter)) continue;
+        const std::optional<bool> sure = sphereMeetsBox(*proxy, toBullet(center), radius);
+        if ((sure ? *sure : proxy->overlaps(sphere, place)) && !visit(proxy->collider)) return;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
 
     /// A ray when `radius` is 0.
     std::optional<CastHit> cast(const Ray& ray, float radius, float distance, QueryFilter filter);
+    /// `cast` with no radius for each ray, the hits in the rays' order.
+    void castRays(std::span<const Ray> rays, std::span<const float> distances, QueryFilter filter,
+                  std::vector<std::optional<CastHit>>& hits);
     std::vector<Handle<Collider>> overlapSphere(Vec3 center, float radius, QueryFilter filter);
     bool checkSphere(Vec3 center, float radius, QueryFilter filter);
 
@@ -52,6 +56,10 @@ private:
     /// Those whose bounds meet the shape's, in the order they came alive. The list is the same
     /// each time, and lasts until the next call.
     const std::vector<Proxy*>& near(const btConvexShape& shape, const btTransform& place);
+    /// Those whose bounds meet the box from `low` to `high`, as `near`.
+    const std::vector<Proxy*>& within(const btVector3& low, const btVector3& high);
+    /// Where a ray of at most `distance` ends, and its `length`; empty for one that goes nowhere.
+    static std::optional<Vec3> endOf(const Ray& ray, float distance, float& length);
     /// Calls `visit` with each collider that passes the filter and overlaps the sphere, in the
     /// order they came alive, until it returns false.
     template <class Visit>
@@ -61,9 +69,24 @@ private:
     Dispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    /// Bullet's own steps walk over every object, scenery too, which from a cold cache costs more
+    /// than the step itself. These visit only the bodies that move.
+    struct Dynamics : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        // No body is kinematic in Bullet's sense: a kinematic rigid body is given no mass, and its
+        // proxy follows it.
+        void saveKinematicState(btScalar /*timeStep*/) override {}
+        // Scenery sleeps, and a proxy updates its own bounds when it is moved.
+        void updateAabbs() override;
+
+        std::vector<btRigidBody*> moving_;
+    };
+
+    Dynamics world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     std::vector<std::unique_ptr<Proxy>> proxies_;
     std::vector<Proxy*> near_;
+    std::vector<std::optional<Vec3>> ends_;
+    std::vector<float> lengths_;
     std::vector<Proxy*> movers_;
     TouchSet touching_;
     /// The pairs met in this step.

@@ -26,7 +26,7 @@ void ParticleSystem::onEnable() {
 
 void ParticleSystem::onLateUpdate() {
     const float seconds = deltaTime();
-    for (Particle& particle : particles_) fly(particle, seconds);
+    fly(particles_, seconds);
     if (emitting_) emitFor(seconds);
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
@@ -42,7 +42,7 @@ void ParticleSystem::emitFor(float seconds) {
     owed_ += rate * (looping ? seconds : std::min(seconds, duration - time_));
     for (; owed_ >= 1; --owed_) {
         // Spread over the frame, so that a stream does not come in clumps at a low frame rate.
-        fly(particles_.emplace_back(spawn()), seconds * random_.value());
+        fly(std::span(&particles_.emplace_back(spawn()), 1), seconds * random_.value());
     }
 
     time_ += seconds;
@@ -65,20 +65,32 @@ ParticleSystem::Particle ParticleSystem::spawn() {
             .lifetime = pick(lifetime)};
 }
 
-void ParticleSystem::fly(Particle& particle, float seconds) {
+void ParticleSystem::fly(std::span<Particle> flock, float seconds) {
     const Vec3 pull = kDown * gravity * seconds;
-    const Vec3 step = (particle.velocity + pull / 2.0f) * seconds;
-    particle.age += seconds;
+    const auto stepOf = [&](const Particle& particle) {
+        return (particle.velocity + pull / 2.0f) * seconds;
+    };
     if (collides) {
-        const Ray path{particle.position, normalizedOrZero(step)};
-        const float reach = glm::length(step) + kParticleSkin;
-        if (const auto hit = physics().raycast(path, reach, {.triggers = false})) {
-            hits_.emplace_back(hit->collider->object());
+        paths_.clear();
+        reaches_.clear();
+        for (const Particle& particle : flock) {
+            const Vec3 step = stepOf(particle);
+            paths_.push_back({particle.position, normalizedOrZero(step)});
+            reaches_.push_back(glm::length(step) + kParticleSkin);
+        }
+        physics().raycasts(paths_, reaches_, {.triggers = false}, found_);
+    }
+    for (std::size_t i = 0; i < flock.size(); ++i) {
+        Particle& particle = flock[i];
+        const Vec3 step = stepOf(particle);
+        particle.age += seconds;
+        if (collides && found_[i]) {
+            hits_.emplace_back(found_[i]->collider->object());
             particle.age = particle.lifetime;
         }
+        particle.position += step;
+        particle.velocity += pull;
     }
-    particle.position += step;
-    particle.velocity += pull;
 }
 
 void ParticleSystem::collect(Quat viewRotation, std::vector<MeshDraw>& draws) {

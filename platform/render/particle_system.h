@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "platform/animation/curve.h"
 #include "platform/core/random.h"
+#include "platform/physics/physics.h"
 #include "platform/render/drawable.h"
 #include "platform/render/sprite_shape.h"
 
@@ -62,10 +65,15 @@ private:
 
     void emitFor(float seconds);
     Particle spawn();
-    void fly(Particle& particle, float seconds);
+    /// Moves each of them on by `seconds`, and ends those that meet a collider on the way.
+    void fly(std::span<Particle> flock, float seconds);
 
     std::vector<Particle> particles_;
     std::vector<Handle<SceneObject>> hits_;
+    // Kept from frame to frame for their memory.
+    std::vector<Ray> paths_;
+    std::vector<float> reaches_;
+    std::vector<std::optional<CastHit>> found_;
     /// The hits being told, apart from those that the telling may cause.
     std::vector<Handle<SceneObject>> telling_;
     /// Its own, so that effects leave the game's random numbers alone.

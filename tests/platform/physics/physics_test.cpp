@@ -1,5 +1,7 @@
 #include "platform/physics/physics.h"
 
+#include <set>
+
 #include "platform/core/random.h"
 #include "platform/physics/terrain.h"
 #include "tests/support/boxes.h"
@@ -281,6 +283,41 @@ TEST_F(Queries, SpheresFindWhatTheyTouch) {
     EXPECT_TRUE(physics().checkSphere({3, 0.5f, 0}, 0.1f));
     EXPECT_FALSE(physics().checkSphere({2.3f, 1.2f, 0}, 0.25f));
     EXPECT_FALSE(physics().checkSphere({3, 0.5f, 0}, 0.1f, {.layers = LayerMask{}}));
+}
+
+TEST_F(Queries, RaysCastTogetherMeetWhatEachMeetsAlone) {
+    // Two boxes in one place: either may come first in the broadphase, and the elder must win.
+    addBox("elder twin", {0, 1, 2}, Vec3(0.5f));
+    addBox("younger twin", {0, 1, 2}, Vec3(0.5f));
+    addBox("turned", {1, 1, 2}, Vec3(0.6f)).object().setEuler({30, 45, 0});
+    addBox("thin", {-1, 1, 2}, {0.8f, 0.8f, 0.002f});
+    addBox("trigger", {0, 2, 2}, Vec3(0.6f)).isTrigger = true;
+    addFloor();
+    std::vector<Ray> rays;
+    std::vector<float> distances;
+    for (int i = 0; i < 400; ++i) {
+        rays.push_back({Vec3(0, 1, 0) + randomSource().onUnitSphere() * 0.6f,
+                        Vec3(0, 0, 1) + randomSource().onUnitSphere()});
+        distances.push_back(i % 4 == 0 ? kNoLimit : randomSource().range(0.5f, 3.0f));
+    }
+    rays.push_back({{0, 1, 0}, {0, 0, 0}});
+    distances.push_back(kNoLimit);
+
+    std::vector<std::optional<CastHit>> hits;
+    physics().raycasts(rays, distances, {.triggers = false}, hits);
+    ASSERT_EQ(hits.size(), rays.size());
+    std::set<std::string> met;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        const auto alone = physics().raycast(rays[i], distances[i], {.triggers = false});
+        ASSERT_EQ(hits[i].has_value(), alone.has_value()) << i;
+        if (!alone) continue;
+        EXPECT_EQ(hits[i]->collider, alone->collider) << i;
+        EXPECT_EQ(hits[i]->distance, alone->distance) << i;
+        met.insert(alone->collider->object().name);
+    }
+    EXPECT_THAT(met, ElementsAre("elder twin", "floor", "thin", "turned"));
+    EXPECT_THROW(physics().raycasts(rays, std::span(distances).first(3), {}, hits),
+                 std::invalid_argument);
 }
 
 TEST_F(Queries, ATerrainKnowsItsPaintUnderAnyPoint) {
