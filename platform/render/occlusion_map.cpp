@@ -36,17 +36,19 @@ std::optional<OcclusionMap::Outline> OcclusionMap::outline(const std::array<Vec4
             polygon.corners[polygon.count++] = toCells(extrapolate(from, to, a / (a - b)));
     }
     if (polygon.count < 3) return std::nullopt;
+    for (const Vec3& point : std::span(polygon.corners).first(polygon.count)) {
+        polygon.box.include(point);
+    }
+    if (polygon.box.max.x < 0 || polygon.box.min.x > kSize.x) return std::nullopt;
+    polygon.firstRow = cellFrom(polygon.box.min.y, kSize.y);
+    polygon.endRow = cellFrom(polygon.box.max.y, kSize.y);
     return polygon;
 }
 
 void OcclusionMap::addOccluder(const Outline& outline, int firstRow, int endRow) {
     const std::span<const Vec3> polygon = std::span(outline.corners).first(outline.count);
-    Bounds box;
-    for (const Vec3& point : polygon) box.include(point);
-    if (box.max.x < 0 || box.min.x > kSize.x) return;
-
-    for (int y = std::max(cellFrom(box.min.y, kSize.y), firstRow),
-             end = std::min(cellFrom(box.max.y, kSize.y), endRow);
+    const Bounds& box = outline.box;
+    for (int y = std::max(outline.firstRow, firstRow), end = std::min(outline.endRow, endRow);
          y < end; ++y) {
         const float middle = float(y) + 0.5f;
         Vec3 left = box.max;

@@ -16,13 +16,18 @@ public:
     struct Outline {
         std::array<Vec3, 4> corners;
         std::size_t count = 0;
+        Bounds box;
+        /// The rows whose middles it covers.
+        int firstRow = 0;
+        int endRow = 0;
     };
     /// Rows of the map, to be drawn by several threads at once, each into rows of its own.
     static constexpr int kRows = 72;
 
     void clear() { std::ranges::fill(nearness_, 0.0f); }
 
-    /// Of a triangle whose corners are in clip space. Nothing if too little of it is in front.
+    /// Of a triangle whose corners are in clip space. Nothing if too little of it is in front, or
+    /// it is wholly beside the map.
     static std::optional<Outline> outline(const std::array<Vec4, 3>& triangle);
     /// Adds the part of it that lies in rows `firstRow` up to `endRow`.
     void addOccluder(const Outline& outline, int firstRow, int endRow);
