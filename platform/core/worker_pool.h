@@ -8,8 +8,9 @@
 namespace od {
 
 /// A few threads, made once, that take their share of a job with the thread that hands it out.
-/// A worker that wakes late finds the job taken and waits for the next, so a job never waits for
-/// a thread that the system has given to something else. One thread hands out jobs at a time.
+/// A worker that wakes late finds the job taken and waits for the next, so a job waits only for
+/// the items that workers have begun, never for a worker to wake. One thread hands out jobs at a
+/// time.
 class WorkerPool {
 public:
     /// With no workers, every job runs on the thread that hands it out.
@@ -17,8 +18,6 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
     ~WorkerPool();
-
-    unsigned workers() const { return unsigned(threads_.size()); }
 
     /// Calls `work(i)` once for each `i` below `count`, on any of the threads and in no set order,
     /// and returns when all are done. `work` must not throw.
