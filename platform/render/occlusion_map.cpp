@@ -24,26 +24,32 @@ Vec3 OcclusionMap::toCells(Vec4 clip) {
     return {(Vec2(clip) * nearness + 1.0f) * (Vec2(kSize - 1) / 2.0f) + 0.5f, nearness};
 }
 
-void OcclusionMap::addOccluder(const std::array<Vec4, 3>& triangle) {
-    std::array<Vec3, 4> polygon;
-    std::size_t count = 0;
+std::optional<OcclusionMap::Outline> OcclusionMap::outline(const std::array<Vec4, 3>& triangle) {
+    Outline polygon;
     for (std::size_t i = 0; i < 3; ++i) {
         const Vec4& from = triangle[i];
         const Vec4& to = triangle[(i + 1) % 3];
         const float a = pastNearPlane(from);
         const float b = pastNearPlane(to);
-        if (a > 0) polygon[count++] = toCells(from);
-        if ((a > 0) != (b > 0)) polygon[count++] = toCells(extrapolate(from, to, a / (a - b)));
+        if (a > 0) polygon.corners[polygon.count++] = toCells(from);
+        if ((a > 0) != (b > 0))
+            polygon.corners[polygon.count++] = toCells(extrapolate(from, to, a / (a - b)));
     }
-    if (count >= 3) fill(std::span(polygon).first(count));
+    if (polygon.count < 3) return std::nullopt;
+    for (const Vec3& point : std::span(polygon.corners).first(polygon.count)) {
+        polygon.box.include(point);
+    }
+    if (polygon.box.max.x < 0 || polygon.box.min.x > kSize.x) return std::nullopt;
+    polygon.firstRow = cellFrom(polygon.box.min.y, kSize.y);
+    polygon.endRow = cellFrom(polygon.box.max.y, kSize.y);
+    return polygon;
 }
 
-void OcclusionMap::fill(std::span<const Vec3> polygon) {
-    Bounds box;
-    for (const Vec3& point : polygon) box.include(point);
-    if (box.max.x < 0 || box.min.x > kSize.x) return;
-
-    for (int y = cellFrom(box.min.y, kSize.y), end = cellFrom(box.max.y, kSize.y); y < end; ++y) {
+void OcclusionMap::addOccluder(const Outline& outline, int firstRow, int endRow) {
+    const std::span<const Vec3> polygon = std::span(outline.corners).first(outline.count);
+    const Bounds& box = outline.box;
+    for (int y = std::max(outline.firstRow, firstRow), end = std::min(outline.endRow, endRow);
+         y < end; ++y) {
         const float middle = float(y) + 0.5f;
         Vec3 left = box.max;
         Vec3 right = box.min;

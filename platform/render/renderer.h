@@ -29,6 +29,9 @@ public:
     bool drawsEveryFrame = true;
     /// Waits for the picture after each pass and times it, which makes the frame slower.
     bool profilesPasses = false;
+    /// While false, every draw chooses what the cameras see afresh, as in a frame in which the
+    /// camera moves, in place of keeping each mesh's choice while nothing in sight has changed.
+    bool keepsChoices = true;
 
     virtual ~Renderer() = default;
 

@@ -11,8 +11,11 @@ constexpr float kViewModelDepth = 0.02f;
 /// Tells which triangles of a draw an eye sees.
 class Facing {
 public:
+    /// With the eye in the draw's own space.
+    Facing(const MeshDraw& draw, Vec4 localEye)
+        : eye_(localEye), always_(draw.material->doubleSided) {}
     Facing(const MeshDraw& draw, Vec3 eye)
-        : eye_(glm::inverse(draw.matrix) * Vec4(eye, 1)), always_(draw.material->doubleSided) {}
+        : Facing(draw, glm::inverse(draw.matrix) * Vec4(eye, 1)) {}
 
     bool shows(const MeshClusters::Triangle& triangle) const {
         return always_ || glm::dot(triangle.plane, eye_) > 0;
@@ -23,11 +26,18 @@ private:
     bool always_;
 };
 
+/// Clusters tested as one piece of work: few enough that the largest mesh is shared out.
+constexpr std::uint32_t kBatchClusters = 96;
+/// Rows of the occlusion map drawn as one piece of work.
+constexpr int kBandRows = 9;
+static_assert(OcclusionMap::kRows % kBandRows == 0);
+
 } // namespace
 
-View::View(Of subject)
+View::View(Of subject, WorkerPool& workers)
     : depthRange(subject == Of::World ? Vec2(kViewModelDepth, 1) : Vec2(kUiDepth, kViewModelDepth)),
-      subject_(subject) {}
+      subject_(subject),
+      workers_(workers) {}
 
 View::Seen::Seen(const MeshDraw& draw)
     : mesh(draw.mesh),
@@ -60,16 +70,19 @@ void View::look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<
     chosen_.clear();
     if (sight_ != lastSight_) {
         lastChosen_.clear();
-        occlusion_.clear();
-        for (const Item& item : opaque) addOccluders(*item.draw);
+        makeOcclusionMap();
     }
     std::swap(sight_, lastSight_);
 
-    indices.clear();
+    chooseTriangles();
     for (std::vector<Item>* items : {&opaque, &transparent}) {
-        for (Item& item : *items) chooseTriangles(item);
         std::erase_if(*items, [](const Item& item) { return item.indexCount == 0; });
     }
+}
+
+void View::forget() {
+    lastSight_ = {};
+    lastChosen_.clear();
 }
 
 void View::gather(const std::vector<MeshDraw>& draws) {
@@ -101,77 +114,165 @@ const MeshClusters& View::clustersOf(const Mesh& mesh) {
     return *cached.clusters;
 }
 
-void View::addOccluders(const MeshDraw& draw) {
+void View::makeOcclusionMap() {
+    batchCount_ = 0;
+    for (const Item& item : opaque) {
+        addBatches(*item.draw, clustersOf(*item.draw->mesh).occluders, false);
+    }
+    const auto outlineBatch = [this](std::uint32_t index) { outlineOccluders(batches_[index]); };
+    workers_.forEach(std::uint32_t(batchCount_), outlineBatch);
+
+    // Each band of rows takes the nearest of all, in whatever order, so the map is the same
+    // however the bands are shared out.
+    occlusion_.clear();
+    const auto fillBand = [this](std::uint32_t band) {
+        const int firstRow = int(band) * kBandRows;
+        for (std::size_t index = 0; index < batchCount_; ++index) {
+            for (const OcclusionMap::Outline& outline : batches_[index].outlines) {
+                occlusion_.addOccluder(outline, firstRow, firstRow + kBandRows);
+            }
+        }
+    };
+    workers_.forEach(std::uint32_t(OcclusionMap::kRows / kBandRows), fillBand);
+}
+
+void View::outlineOccluders(Batch& batch) const {
+    const MeshDraw& draw = *batch.draw;
     const Mat4 toClip = worldToClip * draw.matrix;
     const Frustum frustum(toClip);
     const Facing facing(draw, eye);
-    for (const auto& [bounds, triangles] : clustersOf(*draw.mesh).occluders) {
+    batch.outlines.clear();
+    for (std::uint32_t index = batch.first; index < batch.end; ++index) {
+        const auto& [bounds, triangles] = (*batch.clusters)[index];
         if (!facing.shows(triangles[0]) || !frustum.mayContain(bounds)) continue;
         std::array<Vec4, 3> corners;
-        std::ranges::transform(triangles[0].corners, corners.begin(), [&](std::uint32_t index) {
-            return toClip * Vec4(draw.mesh->vertices()[index].position, 1);
+        std::ranges::transform(triangles[0].corners, corners.begin(), [&](std::uint32_t corner) {
+            return toClip * Vec4(draw.mesh->vertices()[corner].position, 1);
         });
-        occlusion_.addOccluder(corners);
+        if (const auto outline = OcclusionMap::outline(corners)) batch.outlines.push_back(*outline);
     }
 }
 
-void View::chooseTriangles(Item& item) {
-    const MeshDraw& draw = *item.draw;
-    item.firstIndex = indices.size();
-    const Seen seen(draw);
-    if (auto kept = lastChosen_.extract(seen)) {
-        indices.insert(indices.end(), kept.mapped().indices.begin(), kept.mapped().indices.end());
-        item.area = kept.mapped().area;
-        item.indexCount = kept.mapped().indices.size();
-        chosen_.insert(std::move(kept));
-        return;
+void View::chooseTriangles() {
+    kept_.clear();
+    fresh_.clear();
+    batchCount_ = 0;
+    for (std::vector<Item>* items : {&opaque, &transparent}) {
+        for (Item& item : *items) {
+            if (auto kept = lastChosen_.extract(Seen(*item.draw))) {
+                kept_.push_back(&chosen_.insert(std::move(kept)).position->second);
+                continue;
+            }
+            kept_.push_back(nullptr);
+            const MeshDraw& draw = *item.draw;
+            Fresh& fresh = fresh_.emplace_back(Fresh{
+                .item = &item,
+                .area = occlusion_.exposedArea(draw.mesh->bounds(), worldToClip * draw.matrix)});
+            if (!fresh.area || draw.isTransparent()) continue;
+            // Walls and floors go last, when what stands before them has saved their pixels'
+            // shading, and the nearest of them first, which spares the pixels of those behind.
+            const MeshClusters& clusters = clustersOf(*draw.mesh);
+            fresh.firstBatch = std::uint32_t(batchCount_);
+            addBatches(draw, clusters.details, false);
+            addBatches(draw, clusters.occluders, true);
+            fresh.endBatch = std::uint32_t(batchCount_);
+        }
     }
 
-    const auto area = occlusion_.exposedArea(draw.mesh->bounds(), worldToClip * draw.matrix);
-    if (area && draw.isTransparent()) {
-        // Whole, since the order of its triangles shows.
-        indices.insert(indices.end(), draw.mesh->indices().begin(), draw.mesh->indices().end());
-        item.area = *area;
-    } else if (area) {
-        // Walls and floors go last, when what stands before them has saved their pixels' shading,
-        // and the nearest of them first, which spares the pixels of those behind.
-        const MeshClusters& clusters = clustersOf(*draw.mesh);
-        chooseAmong(clusters.details, item, false);
-        chooseAmong(clusters.occluders, item, true);
+    const auto testOne = [this](std::uint32_t index) { test(batches_[index]); };
+    workers_.forEach(std::uint32_t(batchCount_), testOne);
+
+    // In the order of the items, as if each had been chosen in turn.
+    indices.clear();
+    auto keptChoice = kept_.begin();
+    auto fresh = fresh_.begin();
+    for (std::vector<Item>* items : {&opaque, &transparent}) {
+        for (Item& item : *items) {
+            const Choice* choice = *keptChoice++;
+            if (!choice) {
+                Choice& made = chosen_[Seen(*item.draw)];
+                choose(*fresh++, made);
+                choice = &made;
+            }
+            item.firstIndex = indices.size();
+            item.indexCount = choice->indices.size();
+            item.area = choice->area;
+            indices.insert(indices.end(), choice->indices.begin(), choice->indices.end());
+        }
     }
-    item.indexCount = indices.size() - item.firstIndex;
-    Choice& choice = chosen_[seen];
-    choice.indices.assign(indices.begin() + std::ptrdiff_t(item.firstIndex), indices.end());
-    choice.area = item.area;
 }
 
-void View::chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item,
-                       bool nearestFirst) {
-    if (clusters.empty()) return;
-    const Mat4 toClip = worldToClip * item.draw->matrix;
+void View::addBatches(const MeshDraw& draw, const std::vector<MeshClusters::Cluster>& clusters,
+                      bool nearestFirst) {
+    for (std::size_t first = 0; first < clusters.size(); first += kBatchClusters) {
+        if (batches_.size() == batchCount_) batches_.emplace_back();
+        Batch& batch = batches_[batchCount_++];
+        batch.draw = &draw;
+        batch.clusters = &clusters;
+        batch.first = std::uint32_t(first);
+        batch.end = std::uint32_t(std::min(first + kBatchClusters, clusters.size()));
+        batch.nearestFirst = nearestFirst;
+    }
+}
+
+void View::test(Batch& batch) const {
+    const MeshDraw& draw = *batch.draw;
+    const Mat4 toClip = worldToClip * draw.matrix;
     const Frustum frustum(toClip);
-    const Facing facing(*item.draw, eye);
+    const Vec4 localEye = glm::inverse(draw.matrix) * Vec4(eye, 1);
+    const Facing facing(draw, localEye);
     const auto shows = [&](const MeshClusters::Triangle& each) { return facing.shows(each); };
-    const Vec3 localEye(glm::inverse(item.draw->matrix) * Vec4(eye, 1));
-    exposed_.clear();
-    for (const MeshClusters::Cluster& cluster : clusters) {
+    batch.exposed.clear();
+    batch.area = Rect{Vec2(1), Vec2(0)};
+    for (std::uint32_t index = batch.first; index < batch.end; ++index) {
+        const MeshClusters::Cluster& cluster = (*batch.clusters)[index];
         if (std::ranges::none_of(cluster.triangles, shows) || !frustum.mayContain(cluster.bounds))
             continue;
         const auto area = occlusion_.exposedArea(cluster.bounds, toClip);
         if (!area) continue;
-        item.area = {glm::min(item.area.min, area->min), glm::max(item.area.max, area->max)};
-        const Vec3 nearest = glm::clamp(localEye, cluster.bounds.min, cluster.bounds.max);
-        exposed_.emplace_back(nearestFirst ? glm::dot(nearest - localEye, nearest - localEye) : 0,
-                              &cluster);
+        batch.area = {glm::min(batch.area.min, area->min), glm::max(batch.area.max, area->max)};
+        const Vec3 nearest = glm::clamp(Vec3(localEye), cluster.bounds.min, cluster.bounds.max);
+        batch.exposed.emplace_back(
+            batch.nearestFirst ? glm::dot(nearest - Vec3(localEye), nearest - Vec3(localEye)) : 0,
+            &cluster);
     }
-    if (nearestFirst)
-        std::ranges::sort(exposed_, {}, [](const auto& entry) { return entry.first; });
-    for (const auto& [distance, cluster] : exposed_) {
-        for (const MeshClusters::Triangle& triangle : cluster->triangles) {
-            if (!shows(triangle)) continue;
-            for (const std::uint32_t corner : triangle.corners) indices.push_back(corner);
+}
+
+void View::choose(const Fresh& fresh, Choice& choice) {
+    const MeshDraw& draw = *fresh.item->draw;
+    choice.indices.clear();
+    choice.area = Rect{Vec2(1), Vec2(0)};
+    if (!fresh.area) return;
+    if (draw.isTransparent()) {
+        // Whole, since the order of its triangles shows.
+        choice.indices.assign(draw.mesh->indices().begin(), draw.mesh->indices().end());
+        choice.area = *fresh.area;
+        return;
+    }
+
+    const Facing facing(draw, eye);
+    const auto take = [&](const std::vector<Exposed>& exposed) {
+        for (const auto& [distance, cluster] : exposed) {
+            for (const MeshClusters::Triangle& triangle : cluster->triangles) {
+                if (!facing.shows(triangle)) continue;
+                for (const std::uint32_t corner : triangle.corners)
+                    choice.indices.push_back(corner);
+            }
+        }
+    };
+    exposed_.clear();
+    for (std::uint32_t index = fresh.firstBatch; index < fresh.endBatch; ++index) {
+        const Batch& batch = batches_[index];
+        choice.area = {glm::min(choice.area.min, batch.area.min),
+                       glm::max(choice.area.max, batch.area.max)};
+        if (!batch.nearestFirst) {
+            take(batch.exposed);
+        } else {
+            exposed_.insert(exposed_.end(), batch.exposed.begin(), batch.exposed.end());
         }
     }
+    std::ranges::sort(exposed_, {}, [](const Exposed& entry) { return entry.first; });
+    take(exposed_);
 }
 
 } // namespace od

@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/core/worker_pool.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/mesh_clusters.h"
@@ -43,12 +44,15 @@ public:
     std::vector<Item> transparent;
     std::vector<std::uint32_t> indices;
 
-    explicit View(Of subject);
+    /// The triangles of the meshes in sight are chosen on `workers` and this thread.
+    View(Of subject, WorkerPool& workers);
 
     /// The items then point into `draws`. A mesh's choice of triangles is kept from the last look
     /// while the camera, the walls that hide things and the mesh itself have all stayed as they
     /// were.
     void look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<MeshDraw>& draws);
+    /// Makes the next look choose every mesh's triangles afresh.
+    void forget();
 
 private:
     struct Clustered {
@@ -83,23 +87,58 @@ private:
         bool operator==(const Sight&) const = default;
     };
 
+    /// A cluster that may show, and its distance from the eye where that decides the order.
+    using Exposed = std::pair<float, const MeshClusters::Cluster*>;
+    /// A draw whose triangles this look chooses afresh.
+    struct Fresh {
+        Item* item = nullptr;
+        /// Where its bounds may show; nothing if they are hidden.
+        std::optional<Rect> area;
+        /// Its clusters' batches, when it is opaque and may show.
+        std::uint32_t firstBatch = 0;
+        std::uint32_t endBatch = 0;
+    };
+    /// Clusters of one draw, worked on on their own on any thread.
+    struct Batch {
+        const MeshDraw* draw = nullptr;
+        const std::vector<MeshClusters::Cluster>* clusters = nullptr;
+        std::uint32_t first = 0;
+        std::uint32_t end = 0;
+        bool nearestFirst = false;
+        /// Those that may show, in the order of `clusters`, and where they do.
+        std::vector<Exposed> exposed;
+        Rect area;
+        /// Of those that hide what lies behind them.
+        std::vector<OcclusionMap::Outline> outlines;
+    };
+
     void gather(const std::vector<MeshDraw>& draws);
     const MeshClusters& clustersOf(const Mesh& mesh);
-    void addOccluders(const MeshDraw& draw);
-    void chooseTriangles(Item& item);
-    void chooseAmong(const std::vector<MeshClusters::Cluster>& clusters, Item& item,
-                     bool nearestFirst);
+    void makeOcclusionMap();
+    void outlineOccluders(Batch& batch) const;
+    /// Keeps what can be kept of the last look's choices, and chooses the rest.
+    void chooseTriangles();
+    void addBatches(const MeshDraw& draw, const std::vector<MeshClusters::Cluster>& clusters,
+                    bool nearestFirst);
+    void test(Batch& batch) const;
+    void choose(const Fresh& fresh, Choice& choice);
 
     Of subject_;
+    WorkerPool& workers_;
     WeakCache<Clustered> clustered_;
-    /// The clusters of one mesh that may show, and how far each is from the eye.
-    std::vector<std::pair<float, const MeshClusters::Cluster*>> exposed_;
     OcclusionMap occlusion_;
     Sight sight_;
     Sight lastSight_;
     /// Those of this look, and those of the last that may still be taken.
     std::unordered_map<Seen, Choice, SeenHash> chosen_;
     std::unordered_map<Seen, Choice, SeenHash> lastChosen_;
+    /// For each item, opaque then transparent: the choice kept from the last look, or null.
+    std::vector<const Choice*> kept_;
+    std::vector<Fresh> fresh_;
+    /// Kept from one look to the next with what they hold, so that a look allocates little.
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
+    std::vector<Exposed> exposed_;
 };
 
 } // namespace od

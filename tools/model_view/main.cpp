@@ -20,6 +20,7 @@ struct Options {
     std::vector<float> pose;
     std::string outlined;
     int repeat = 0;
+    bool afresh = false;
 };
 
 Pose viewPose(const Options& options, const SceneObject& subject) {
@@ -53,6 +54,7 @@ void drawModel(const Options& options) {
     fmt::print("{} draw calls, {} triangles\n", renderer.statistics().drawCalls,
                renderer.statistics().triangles);
     if (options.repeat > 0) {
+        renderer.keepsChoices = !options.afresh;
         const Renderer::DrawTimes times = renderer.medianDrawTimes(options.repeat);
         fmt::print("{:.3f} ms a picture ({:.3f} ms to hand it over), the median of {}\n",
                    times.frameMs, times.handedOverMs, options.repeat);
@@ -73,6 +75,8 @@ int main(int argc, char** argv) try {
     app.add_option("--outline", options.outlined, "Outline this node");
     app.add_option("--repeat", options.repeat, "Then draw it this many times, and time it")
         ->check(CLI::Range(1, 100'000));
+    app.add_flag("--afresh", options.afresh,
+                 "Choose what is in sight again in each of those, as when the camera moves");
     CLI11_PARSE(app, argc, argv);
     od::drawModel(options);
 } catch (const std::exception& error) {

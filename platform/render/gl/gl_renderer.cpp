@@ -30,6 +30,13 @@ void clearTarget(ClearMode mode, Color background) {
             (mode == ClearMode::Everything ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+/// Threads that help this one choose what the cameras see, while the rasteriser's threads wait for
+/// it.
+unsigned chooserCount() {
+    constexpr unsigned kMost = 3;
+    return std::min(std::max(std::thread::hardware_concurrency(), 1u) - 1, kMost);
+}
+
 void returnFreedPages() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -222,6 +229,10 @@ private:
                 drawable->collect(camera.object().rotation(), draws_);
             }
             const glm::ivec2 size = offscreen_ ? offscreen_->size() : screen().size;
+            if (!keepsChoices) {
+                carried_.forget();
+                world_.forget();
+            }
             carried_.look(camera, size, draws_);
             world_.look(camera, size, draws_);
         });
@@ -250,8 +261,9 @@ private:
     std::optional<RenderTarget> offscreen_;
     bool counting_ = false;
     std::vector<MeshDraw> draws_;
-    View world_{View::Of::World};
-    View carried_{View::Of::ViewModel};
+    WorkerPool choosers_{chooserCount()};
+    View world_{View::Of::World, choosers_};
+    View carried_{View::Of::ViewModel, choosers_};
     DrawList drawList_;
 };
 

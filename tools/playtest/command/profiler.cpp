@@ -49,6 +49,14 @@ void Profiler::profile(const std::string& view) {
             passes[pass].push_back(renderer.statistics().passMs[pass]);
         }
     }
+    // As in a frame in which the camera moves: every mesh's triangles are chosen again.
+    std::vector<double> choosingAfresh;
+    renderer.keepsChoices = false;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        renderer.draw();
+        choosingAfresh.push_back(renderer.statistics().passMs[std::size_t(Pass::Choosing)]);
+    }
+    renderer.keepsChoices = true;
     renderer.profilesPasses = false;
 
     nlohmann::ordered_json passMs;
@@ -59,6 +67,7 @@ void Profiler::profile(const std::string& view) {
                         {"frameMs", rounded(times.frameMs)},
                         {"handedOverMs", rounded(times.handedOverMs)},
                         {"passMs", passMs},
+                        {"choosingAfreshMs", rounded(median(choosingAfresh))},
                         {"fragmentsPerPixel", std::round(renderer.fragmentsPerPixel() * 100) / 100},
                         {"drawCalls", statistics.drawCalls},
                         {"triangles", statistics.triangles}});
