@@ -33,7 +33,6 @@ public:
             bool counting = false);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
-    ~Program() { glDeleteProgram(name_); }
 
     void use() const { glUseProgram(name_); }
 
@@ -51,7 +50,18 @@ private:
     GLuint attach(GLenum stage, const std::string& source) const;
     GLint find(std::string_view uniform) const;
 
-    GLuint name_ = glCreateProgram();
+    /// Deleted with the program, or as soon as making it throws.
+    struct Name {
+        Name() = default;
+        Name(const Name&) = delete;
+        Name& operator=(const Name&) = delete;
+        ~Name() { glDeleteProgram(value); }
+        operator GLuint() const { return value; }
+
+        GLuint value = glCreateProgram();
+    };
+
+    Name name_;
     std::map<std::string, GLint, std::less<>> uniforms_;
 };
 

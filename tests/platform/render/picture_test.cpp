@@ -2,6 +2,7 @@
 #include "platform/desktop/window.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
+#include "platform/render/gl/program.h"
 #include "platform/render/image_effect.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
@@ -76,6 +77,22 @@ TEST_F(Picture, SurfacesShowTheirLightTheirOrderAndTheFog) {
 
     fog() = {true, {0, 1, 0}, FogMode::Linear, 0.25f};
     EXPECT_THAT(pixel(150, 50), IsNear(Vec3(0.25f, 0.5f, 0), 0.01f));
+}
+
+TEST_F(Picture, AProgramThatCannotBeMadeSaysWhyAndLeavesNoProgramBehind) {
+    const auto programs = [] {
+        int alive = 0;
+        for (GLuint name = 1; name < 4096; ++name) alive += glIsProgram(name);
+        return alive;
+    };
+    const int before = programs();
+    constexpr std::string_view kVertex = "void main() { gl_Position = vec4(0); }";
+    EXPECT_THAT([&] { Program(kVertex, "out vec4 pixel; void main() { pixel = missing; }"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot compile a shader")));
+    EXPECT_THAT(
+        [&] { Program(kVertex, "out vec4 pixel; void shade();\nvoid main() { shade(); }"); },
+        ThrowsMessage<std::runtime_error>(HasSubstr("cannot link a shader")));
+    EXPECT_EQ(programs(), before);
 }
 
 TEST_F(Picture, WhatIsCarriedShowsThroughAWall) {
