@@ -309,6 +309,15 @@ TEST_F(Picture, TheUiIsOnTopAndShowsChangesToItsTextures) {
     EXPECT_EQ(pixel(2, 2), kRed);
 }
 
+TEST_F(Picture, ALetterFirstShownOnceTheLettersAreDrawnShowsAsWell) {
+    // A glyph as high as the screen, whose stroke crosses its middle, and one that leaves it dark.
+    TextLabel& label = addLabel(addCanvas("Canvas", 0), filling(), ".", {.size = 1800});
+    EXPECT_EQ(pixel(), Vec3(0));
+
+    label.setText("\u0416");
+    EXPECT_EQ(pixel(), Vec3(1));
+}
+
 TEST_F(Picture, AUiBoxIsAQuadWhoseRoundEdgeRimAndShadowArePerPixel) {
     // The canvas is as wide as 1920 of its units.
     const float px = kReferenceSize.x / float(screen().size.x);
