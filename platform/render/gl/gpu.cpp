@@ -91,6 +91,7 @@ void Gpu::draw(const Mesh& mesh, std::span<const std::uint32_t> indices) {
     MeshCopy& copy = meshes_[mesh];
     if (std::exchange(copy.version, mesh.version()) != mesh.version()) {
         copy.geometry.setVertices(mesh.vertices());
+        mesh.copied();
     }
     draw(copy.geometry, indices);
 }
