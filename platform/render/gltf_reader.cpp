@@ -155,10 +155,10 @@ private:
         std::vector<MeshPart> parts;
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
             require(primitive.mode == TINYGLTF_MODE_TRIANGLES, "it has a mesh without triangles");
-            parts.push_back(
-                {std::make_shared<Mesh>(readVertices(primitive), readIndices(primitive)),
-                 primitive.material < 0 ? std::make_shared<Material>()
-                                        : entry(materials_, primitive.material)});
+            parts.push_back({std::make_shared<Mesh>(readVertices(primitive), readIndices(primitive),
+                                                    MeshUse::Drawn),
+                             primitive.material < 0 ? std::make_shared<Material>()
+                                                    : entry(materials_, primitive.material)});
         }
         return parts;
     }

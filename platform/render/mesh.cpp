@@ -41,7 +41,8 @@ std::shared_ptr<const Mesh> Mesh::quad() {
     return perRun<SharedQuad>().mesh;
 }
 
-Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices) {
+Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices, MeshUse use)
+    : use_(use) {
     assign(std::move(vertices), std::move(indices));
 }
 
@@ -59,9 +60,18 @@ void Mesh::assign(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> i
     }
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
+    positions_.clear();
+    positions_.reserve(vertices_.size());
     bounds_ = {};
-    for (const MeshVertex& vertex : vertices_) bounds_.include(vertex.position);
+    for (const MeshVertex& vertex : vertices_) {
+        positions_.push_back(vertex.position);
+        bounds_.include(vertex.position);
+    }
     ++version_;
+}
+
+void Mesh::copied() const {
+    if (use_ == MeshUse::Drawn) std::vector<MeshVertex>().swap(vertices_);
 }
 
 } // namespace od

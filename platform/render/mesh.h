@@ -32,6 +32,11 @@ struct MeshVertex {
     Vec2 lightMapUv{0};
 };
 
+enum class MeshUse {
+    Read,  ///< Its vertices can be read for as long as it lives.
+    Drawn, ///< Once the renderer has its copy, only the positions of its vertices are kept.
+};
+
 /// Triangles, whose corners run anticlockwise on screen when seen from the front.
 class Mesh : public Tracked {
 public:
@@ -39,15 +44,18 @@ public:
     static std::shared_ptr<const Mesh> quad();
 
     Mesh() = default;
-    Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+    Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
+         MeshUse use = MeshUse::Read);
 
     /// Throws if an index has no vertex or a triangle is incomplete.
     void assign(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
 
+    /// Empty once the renderer has copied a mesh that is only drawn.
     const std::vector<MeshVertex>& vertices() const { return vertices_; }
+    const std::vector<Vec3>& positions() const { return positions_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     /// The position that an entry of `indices` stands for.
-    Vec3 corner(std::size_t entry) const { return vertices_[indices_[entry]].position; }
+    Vec3 corner(std::size_t entry) const { return positions_[indices_[entry]]; }
     /// Of the triangle that begins at that entry: positive in front, its normal twice the area
     /// long.
     Vec4 planeOf(std::size_t firstEntry) const;
@@ -55,8 +63,16 @@ public:
     /// Changes with each `assign`.
     std::uint32_t version() const { return version_; }
 
+    // For the renderer.
+    /// Its copy now holds the vertices.
+    void copied() const;
+
 private:
-    std::vector<MeshVertex> vertices_;
+    MeshUse use_ = MeshUse::Read;
+    /// What only the renderer's copy needs goes once it is made, which changes nothing that can be
+    /// seen of the mesh but `vertices`.
+    mutable std::vector<MeshVertex> vertices_;
+    std::vector<Vec3> positions_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
     std::uint32_t version_ = 0;

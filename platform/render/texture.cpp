@@ -39,19 +39,34 @@ std::shared_ptr<Texture> Texture::load(std::string_view assetName) {
     return texture;
 }
 
+Texture::Texture(Bitmap bitmap) {
+    keep(std::move(bitmap));
+}
+
 Texture::Texture(std::string assetName, std::string encoded)
     : assetName_(std::move(assetName)), encoded_(std::move(encoded)) {}
 
 const Bitmap& Texture::bitmap() {
     if (bitmap_) return *bitmap_;
+    if (assetName_.empty()) throw std::logic_error("the texture's pixels are the renderer's");
     try {
-        bitmap_ = decode();
+        return keep(decode());
     } catch (const AssetError& error) {
         logError(error.what());
-        bitmap_ = Bitmap{{1, 1}, PixelFormat::Rgba, {255, 255, 255, 255}};
         assetName_.clear();
+        fallback_ = true;
+        return keep(Bitmap{{1, 1}, PixelFormat::Rgba, {255, 255, 255, 255}});
     }
-    return *bitmap_;
+}
+
+glm::ivec2 Texture::size() {
+    return bitmap_ || released_ ? size_ : bitmap().size;
+}
+
+const Bitmap& Texture::keep(Bitmap bitmap) {
+    size_ = bitmap.size;
+    format_ = bitmap.format;
+    return bitmap_.emplace(std::move(bitmap));
 }
 
 Bitmap Texture::decode() const {
@@ -70,23 +85,29 @@ Bitmap Texture::decode() const {
 
 void Texture::write(glm::ivec2 corner, const Bitmap& patch) {
     const glm::ivec2 end = corner + patch.size;
-    if (patch.format != bitmap().format || std::min(corner.x, corner.y) < 0 ||
-        glm::any(glm::greaterThan(end, size()))) {
+    if (!released_) bitmap();
+    if (patch.format != format_ || std::min(corner.x, corner.y) < 0 ||
+        glm::any(glm::greaterThan(end, size_))) {
         throw std::out_of_range("the patch does not fit the texture");
     }
     if (patch.bytes.empty()) return;
 
+    // Once it is written, a file's picture can no longer be had again from the file.
+    assetName_.clear();
+    if (released_) {
+        patches_.push_back({corner, patch});
+        bitmap_.reset();
+        return;
+    }
     for (int y = 0; y < patch.size.y; ++y) {
         std::copy_n(patch.at({0, y}), patch.size.x * patch.channels(),
                     bitmap_->at({corner.x, corner.y + y}));
     }
-    const Rows before = changes_.value_or(Rows{corner.y, end.y});
-    changes_ = Rows{std::min(before.first, corner.y), std::max(before.end, end.y)};
-    assetName_.clear();
 }
 
 void Texture::releasePixels() {
-    if (!assetName_.empty()) bitmap_.reset();
+    released_ = true;
+    if (!fallback_) bitmap_.reset();
 }
 
 } // namespace od

@@ -147,7 +147,7 @@ void View::outlineOccluders(Batch& batch) const {
         if (!facing.shows(triangles[0]) || !frustum.mayContain(bounds)) continue;
         std::array<Vec4, 3> corners;
         std::ranges::transform(triangles[0].corners, corners.begin(), [&](std::uint32_t corner) {
-            return toClip * Vec4(draw.mesh->vertices()[corner].position, 1);
+            return toClip * Vec4(draw.mesh->positions()[corner], 1);
         });
         if (const auto outline = OcclusionMap::outline(corners)) batch.outlines.push_back(*outline);
     }

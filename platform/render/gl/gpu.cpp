@@ -91,6 +91,7 @@ void Gpu::draw(const Mesh& mesh, std::span<const std::uint32_t> indices) {
     MeshCopy& copy = meshes_[mesh];
     if (std::exchange(copy.version, mesh.version()) != mesh.version()) {
         copy.geometry.setVertices(mesh.vertices());
+        mesh.copied();
     }
     draw(copy.geometry, indices);
 }
@@ -117,27 +118,23 @@ void Gpu::bind(Texture& texture, int unit, Sampling sampling) {
 // The rasteriser's own mipmaps cost it a hundred milliseconds and more for each kind of texture,
 // which at launch would hold back the first frame; the processor makes them in a few.
 void Gpu::upload(Texture& texture, TextureCopy& copy, bool withMipmaps) {
-    const std::optional<Texture::Rows> changes = texture.takeChanges();
-    if (copy.longerSide > 0 && !changes) return;
+    if (copy.longerSide > 0) {
+        update(texture, copy);
+        return;
+    }
 
     const Bitmap& bitmap = texture.bitmap();
     const bool gray = bitmap.format == PixelFormat::Gray;
-    if (copy.longerSide > 0) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changes->first, bitmap.size.x,
-                        changes->end - changes->first, gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.at({0, changes->first}));
-    } else {
-        copy.longerSide = std::max({bitmap.size.x, bitmap.size.y, 1});
-        // Given level by level, the driver holds the first level twice until the texture is next
-        // drawn: for the office's atlas, 16 MB more at the height of the load.
-        copy.fixedLevels = withMipmaps;
-        if (copy.fixedLevels) {
-            glTexStorage2D(GL_TEXTURE_2D, std::bit_width(unsigned(copy.longerSide)),
-                           gray ? GL_R8 : GL_RGBA8, bitmap.size.x, bitmap.size.y);
-        }
-        writeLevel(0, bitmap, copy.fixedLevels);
-        setPlainSampling();
+    copy.longerSide = std::max({bitmap.size.x, bitmap.size.y, 1});
+    // Given level by level, the driver holds the first level twice until the texture is next
+    // drawn: for the office's atlas, 16 MB more at the height of the load.
+    copy.fixedLevels = withMipmaps;
+    if (copy.fixedLevels) {
+        glTexStorage2D(GL_TEXTURE_2D, std::bit_width(unsigned(copy.longerSide)),
+                       gray ? GL_R8 : GL_RGBA8, bitmap.size.x, bitmap.size.y);
     }
+    writeLevel(0, bitmap, copy.fixedLevels);
+    setPlainSampling();
     copy.hasMipmaps = withMipmaps;
     if (copy.hasMipmaps) {
         std::optional<Bitmap> level;
@@ -147,7 +144,26 @@ void Gpu::upload(Texture& texture, TextureCopy& copy, bool withMipmaps) {
         }
     }
     copy.filter.reset();
+    // The copy is all that is drawn from now on: what is written later comes as patches.
     texture.releasePixels();
+}
+
+void Gpu::update(Texture& texture, TextureCopy& copy) {
+    const std::vector<Texture::Patch> patches = texture.takePatches();
+    if (patches.empty()) return;
+    for (const Texture::Patch& patch : patches) {
+        const bool gray = patch.pixels.format == PixelFormat::Gray;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.pixels.size.x,
+                        patch.pixels.size.y, gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.pixels.bytes.data());
+    }
+    // The copy alone has the pixels, so the rasteriser makes the levels; the pictures that are
+    // painted once they are drawn are small.
+    if (copy.hasMipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        copy.filter.reset();
+    }
 }
 
 Gpu::Filter Gpu::filterFor(Sampling sampling, int longerSide) const {

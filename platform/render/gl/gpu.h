@@ -59,6 +59,8 @@ private:
 
     /// Without mipmaps, they are made when a filter first asks for them.
     static void upload(Texture& texture, TextureCopy& copy, bool withMipmaps);
+    /// Lays what was written since on the copy.
+    static void update(Texture& texture, TextureCopy& copy);
     Filter filterFor(Sampling sampling, int longerSide) const;
     void apply(const Filter& filter, TextureCopy& copy) const;
 

@@ -158,6 +158,21 @@ TEST_F(Picture, AStillCameraSeesEachChangeBeforeIt) {
     EXPECT_THAT(pixel(180), IsNear(kRed / 2.0f, 0.01f));
 }
 
+TEST_F(Picture, AMeshThatIsOnlyDrawnLooksAsOneThatIsReadOnceTheRendererHasItsCopy) {
+    MeshRenderer& thing = *card({0, 0, 1}, 1, Vec3(1), {.texture = stripes(4)}).get<MeshRenderer>();
+    std::vector<std::vector<std::uint8_t>> shots;
+    for (const MeshUse use : {MeshUse::Read, MeshUse::Drawn}) {
+        thing.parts[0].mesh =
+            std::make_shared<Mesh>(Mesh::quad()->vertices(), Mesh::quad()->indices(), use);
+        // Turned, its triangles are chosen afresh from what the mesh has kept.
+        for (const float yaw : {0.0f, 20.0f, 0.0f}) {
+            camera.object().setEuler({0, yaw, 0});
+            shots.push_back(shot().bytes);
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(shots[3 + i], shots[i]) << i;
+}
+
 TEST_F(Picture, AnOutlineRunsAroundTheWholeAtTheSameWidthNearOrFar) {
     SceneObject& thing = card({0, 0, 1}, 1, kRed);
     card({0, 0, 0.9f}, 0.2f, kRed).setParent(&thing);
@@ -324,6 +339,15 @@ TEST_F(Picture, TheUiIsOnTopAndShowsChangesToItsTextures) {
     image.texture->write({0, 7}, {{1, 1}, PixelFormat::Rgba, {0, 0, 255, 255}});
     EXPECT_EQ(pixel(2, 197), kBlue);
     EXPECT_EQ(pixel(2, 2), kRed);
+}
+
+TEST_F(Picture, ALetterFirstShownOnceTheLettersAreDrawnShowsAsWell) {
+    // A glyph as high as the screen, whose stroke crosses its middle, and one that leaves it dark.
+    TextLabel& label = addLabel(addCanvas("Canvas", 0), filling(), ".", {.size = 1800});
+    EXPECT_EQ(pixel(), Vec3(0));
+
+    label.setText("\u0416");
+    EXPECT_EQ(pixel(), Vec3(1));
 }
 
 TEST_F(Picture, AUiBoxIsAQuadWhoseRoundEdgeRimAndShadowArePerPixel) {
