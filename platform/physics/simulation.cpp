@@ -188,19 +188,24 @@ struct RayWalk : btBroadphaseRayCallback {
     }
 };
 
-/// A sphere's sweep that meets only what passes the filter.
+/// A sphere's sweep that meets only what passes the filter, and notes what it was offered.
 struct SphereSweep : btCollisionWorld::ClosestConvexResultCallback {
     QueryFilter filter;
     float radius;
+    std::vector<std::pair<const Proxy*, bool>>& offered;
 
-    SphereSweep(Vec3 from, Vec3 to, QueryFilter which, float sphereRadius)
+    SphereSweep(Vec3 from, Vec3 to, QueryFilter which, float sphereRadius,
+                std::vector<std::pair<const Proxy*, bool>>& offeredList)
         : ClosestConvexResultCallback(toBullet(from), toBullet(to)),
           filter(which),
-          radius(sphereRadius) {}
+          radius(sphereRadius),
+          offered(offeredList) {}
 
     bool needsCollision(btBroadphaseProxy* candidate) const override {
         const Proxy& proxy = Proxy::of(*static_cast<btCollisionObject*>(candidate->m_clientObject));
-        return passes(proxy.collider, filter) &&
+        const bool passed = passes(proxy.collider, filter);
+        offered.emplace_back(&proxy, passed);
+        return passed &&
                mayMeet(proxy, m_convexFromWorld, m_convexToWorld, radius, m_closestHitFraction);
     }
 };
@@ -248,6 +253,7 @@ Simulation::Simulation() : configuration_(smallPools()) {
 }
 
 void Simulation::add(Collider& collider) {
+    ++changes_;
     Proxy& proxy = *proxies_.emplace_back(std::make_unique<Proxy>(world_, collider, ++lastSerial_));
     collider.object().watchMoves();
     byObject_[&collider.object()].push_back(&proxy);
@@ -262,11 +268,12 @@ void Simulation::remove(const Collider& collider) {
         if (found->second.empty()) byObject_.erase(found);
     }
     std::erase_if(proxies_, [&](const auto& proxy) { return &proxy->collider == &collider; });
+    ++changes_;
 }
 
 void Simulation::release(const RigidBody& body) {
     if (Proxy* proxy = proxyOf(body)) {
-        proxy->setMass(0);
+        if (proxy->setMass(0)) ++changes_;
         proxy->atRest = true;
     }
 }
@@ -276,13 +283,15 @@ const TouchSet& Simulation::step(const std::vector<RigidBody*>& bodies) {
     std::vector<Proxy*>& movers = movers_;
     movers.clear();
     for (RigidBody* body : bodies) {
-        if (Proxy* proxy = movers.emplace_back(proxyOf(*body))) load(*proxy, *body);
+        Proxy* proxy = movers.emplace_back(proxyOf(*body));
+        if (proxy && load(*proxy, *body)) ++changes_;
     }
 
     // Contacts kept from the last step would hold a body that has since been turned or moved.
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
         dispatcher_.getManifoldByIndexInternal(i)->clearManifold();
     }
+    // What the step moves, its proxy follows once the body has given the object its pose.
     world_.stepSimulation(kPhysicsStep, 0);
 
     met_.clear();
@@ -314,7 +323,9 @@ void Simulation::followObjects() {
     // move of theirs is noted.
     const bool allNoted = world().takeMoved(moved_);
     if (!std::exchange(followedAll_, true) || !allNoted) {
-        for (const auto& proxy : proxies_) proxy->follow();
+        for (const auto& proxy : proxies_) {
+            if (proxy->follow()) ++changes_;
+        }
         return;
     }
     following_.clear();
@@ -326,7 +337,9 @@ void Simulation::followObjects() {
     // In the order they came alive, as a walk over all of them would go.
     std::ranges::sort(following_, {}, &Proxy::serial);
     following_.erase(std::unique(following_.begin(), following_.end()), following_.end());
-    for (Proxy* proxy : following_) proxy->follow();
+    for (Proxy* proxy : following_) {
+        if (proxy->follow()) ++changes_;
+    }
 }
 
 Proxy* Simulation::proxyOf(const RigidBody& body) const {
@@ -338,8 +351,8 @@ Proxy* Simulation::proxyOf(const RigidBody& body) const {
     return proxy == found->second.end() ? nullptr : *proxy;
 }
 
-void Simulation::load(Proxy& proxy, const RigidBody& body) {
-    proxy.setMass(body.isKinematic ? 0 : body.effectiveMass());
+bool Simulation::load(Proxy& proxy, const RigidBody& body) {
+    const bool remade = proxy.setMass(body.isKinematic ? 0 : body.effectiveMass());
     proxy.atRest = glm::distance(body.previous_.position, body.current_.position) <
                    kRestingSpeed * kPhysicsStep;
     btRigidBody& solid = proxy.solid();
@@ -347,6 +360,7 @@ void Simulation::load(Proxy& proxy, const RigidBody& body) {
     solid.setAngularFactor(body.constraints.freezeRotation ? 0 : 1);
     solid.setLinearVelocity(toBullet(body.velocity_));
     solid.setAngularVelocity(toBullet(body.spin_));
+    return remade;
 }
 
 void Simulation::unload(Proxy* proxy, RigidBody& body) {
@@ -431,13 +445,32 @@ std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float dist
         broadphase_.rayTest(walk.from, walk.to, walk);
         return walk.hit(ray, *end, length);
     }
+    // A body that stands still casts for its ground again and again.
+    Sweep& last = lastSweep_;
+    if (last.changes == changes_ && last.from == ray.origin && last.to == *end &&
+        last.length == length && last.radius == radius && last.filter == filter &&
+        std::ranges::all_of(last.offered, [&](const auto& offered) {
+            return passes(offered.first->collider, filter) == offered.second;
+        }))
+        return last.hit;
+
+    last.from = ray.origin;
+    last.to = *end;
+    last.length = length;
+    last.radius = radius;
+    last.filter = filter;
+    last.changes = changes_;
+    last.offered.clear();
+    last.hit.reset();
     const btSphereShape sphere(radius);
-    SphereSweep result(ray.origin, *end, filter, radius);
+    SphereSweep result(ray.origin, *end, filter, radius, last.offered);
     world_.convexSweepTest(&sphere, placeAt(ray.origin), placeAt(*end), result);
-    if (!result.hasHit()) return std::nullopt;
-    return CastHit{Proxy::of(*result.m_hitCollisionObject).collider,
-                   fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld),
-                   result.m_closestHitFraction * length};
+    if (result.hasHit()) {
+        last.hit = CastHit{Proxy::of(*result.m_hitCollisionObject).collider,
+                           fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld),
+                           result.m_closestHitFraction * length};
+    }
+    return last.hit;
 }
 
 void Simulation::castRays(std::span<const Ray> rays, std::span<const float> distances,

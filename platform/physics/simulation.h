@@ -46,7 +46,8 @@ private:
 
     void followObjects();
     Proxy* proxyOf(const RigidBody& body) const;
-    static void load(Proxy& proxy, const RigidBody& body);
+    /// Whether the proxy was made anew for it.
+    static bool load(Proxy& proxy, const RigidBody& body);
     /// Null for a body that has no live collider.
     static void unload(Proxy* proxy, RigidBody& body);
     /// The two proxies' entry, with the older one first, emptied when first met in a step.
@@ -98,6 +99,22 @@ private:
     std::vector<Handle<SceneObject>> moved_;
     std::vector<Proxy*> following_;
     int lastSerial_ = 0;
+
+    /// Counts what a query could meet differently: a proxy made, moved, rebuilt or removed.
+    std::uint64_t changes_ = 0;
+    /// The last sphere's sweep. The same sweep meets the same again while nothing has changed
+    /// and each proxy that the broadphase offered it passes the filter as it did.
+    struct Sweep {
+        Vec3 from{0};
+        Vec3 to{0};
+        float length = 0;
+        float radius = 0;
+        QueryFilter filter;
+        std::optional<std::uint64_t> changes;
+        std::vector<std::pair<const Proxy*, bool>> offered;
+        std::optional<CastHit> hit;
+    };
+    Sweep lastSweep_;
 };
 
 } // namespace od
