@@ -129,6 +129,8 @@ struct RayWalk : btBroadphaseRayCallback {
     float nearest = 1;
     const Proxy* met = nullptr;
     btVector3 normal{0, 1, 0};
+    /// Where to note each proxy considered, and whether it passed the filter.
+    std::vector<std::pair<const Proxy*, bool>>* offered = nullptr;
 
     RayWalk(Vec3 start, Vec3 end, QueryFilter which)
         : from(toBullet(start)), to(toBullet(end)), filter(which) {
@@ -149,7 +151,9 @@ struct RayWalk : btBroadphaseRayCallback {
 
     void consider(btCollisionObject& solid) {
         const Proxy& proxy = Proxy::of(solid);
-        if (!passes(proxy.collider, filter) || !mayMeet(proxy, from, to, 0, nearest)) return;
+        const bool passed = passes(proxy.collider, filter);
+        if (offered) offered->emplace_back(&proxy, passed);
+        if (!passed || !mayMeet(proxy, from, to, 0, nearest)) return;
         if (proxy.shape().getShapeType() == BOX_SHAPE_PROXYTYPE) {
             if (const auto entry =
                     entryInto(proxy, static_cast<const btBoxShape&>(proxy.shape()), from, to)) {
@@ -440,13 +444,8 @@ std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float dist
     if (!end) return std::nullopt;
     followObjects();
 
-    if (radius <= 0) {
-        RayWalk walk(ray.origin, *end, filter);
-        broadphase_.rayTest(walk.from, walk.to, walk);
-        return walk.hit(ray, *end, length);
-    }
-    // A body that stands still casts for its ground again and again.
-    Sweep& last = lastSweep_;
+    // A view or a body that stands still casts the same again and again.
+    LastCast& last = lastCasts_[radius > 0 ? 1 : 0];
     if (last.changes == changes_ && last.from == ray.origin && last.to == *end &&
         last.length == length && last.radius == radius && last.filter == filter &&
         std::ranges::all_of(last.offered, [&](const auto& offered) {
@@ -462,6 +461,13 @@ std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float dist
     last.changes = changes_;
     last.offered.clear();
     last.hit.reset();
+    if (radius <= 0) {
+        RayWalk walk(ray.origin, *end, filter);
+        walk.offered = &last.offered;
+        broadphase_.rayTest(walk.from, walk.to, walk);
+        last.hit = walk.hit(ray, *end, length);
+        return last.hit;
+    }
     const btSphereShape sphere(radius);
     SphereSweep result(ray.origin, *end, filter, radius, last.offered);
     world_.convexSweepTest(&sphere, placeAt(ray.origin), placeAt(*end), result);

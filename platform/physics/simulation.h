@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -102,9 +103,9 @@ private:
 
     /// Counts what a query could meet differently: a proxy made, moved, rebuilt or removed.
     std::uint64_t changes_ = 0;
-    /// The last sphere's sweep. The same sweep meets the same again while nothing has changed
-    /// and each proxy that the broadphase offered it passes the filter as it did.
-    struct Sweep {
+    /// The last ray, and the last sphere's sweep. The same cast meets the same again while nothing
+    /// has changed and each proxy that the broadphase offered it passes the filter as it did.
+    struct LastCast {
         Vec3 from{0};
         Vec3 to{0};
         float length = 0;
@@ -114,7 +115,7 @@ private:
         std::vector<std::pair<const Proxy*, bool>> offered;
         std::optional<CastHit> hit;
     };
-    Sweep lastSweep_;
+    std::array<LastCast, 2> lastCasts_;
 };
 
 } // namespace od

@@ -285,35 +285,41 @@ TEST_F(Queries, SpheresFindWhatTheyTouch) {
     EXPECT_FALSE(physics().checkSphere({3, 0.5f, 0}, 0.1f, {.layers = LayerMask{}}));
 }
 
-TEST_F(Queries, ASphereCastAgainAndAgainSeesWhatChangedBetween) {
-    addFloor();
-    const auto below = [] {
-        const auto hit = physics().sphereCast({{0, 3, 0}, kDown}, 0.25f, 5, {.triggers = false});
-        return hit ? hit->collider->object().name : "nothing";
-    };
-    EXPECT_EQ(below(), "floor");
-    EXPECT_EQ(below(), "floor");
+TEST_F(Queries, ACastAgainAndAgainSeesWhatChangedBetween) {
+    for (const float radius : {0.0f, 0.25f}) {
+        relaunch();
+        addFloor();
+        const auto below = [radius] {
+            const Ray down{{0, 3, 0}, kDown};
+            const QueryFilter solids{.triggers = false};
+            const auto hit = radius > 0 ? physics().sphereCast(down, radius, 5, solids)
+                                        : physics().raycast(down, 5, solids);
+            return hit ? hit->collider->object().name : "nothing";
+        };
+        EXPECT_EQ(below(), "floor");
+        EXPECT_EQ(below(), "floor");
 
-    BoxCollider& crate = addBox("crate", {0, 0.5f, 0}, Vec3(1));
-    EXPECT_EQ(below(), "crate");
-    crate.object().layer = Layer::IgnoreRaycast;
-    EXPECT_EQ(below(), "floor");
-    crate.object().layer = Layer::Default;
-    crate.isTrigger = true;
-    EXPECT_EQ(below(), "floor");
-    crate.isTrigger = false;
-    EXPECT_EQ(below(), "crate");
-    crate.object().setPosition({2, 0.5f, 0});
-    EXPECT_EQ(below(), "floor");
-    crate.setEnabled(false);
-    crate.object().setPosition({0, 0.5f, 0});
-    EXPECT_EQ(below(), "floor");
+        BoxCollider& crate = addBox("crate", {0, 0.5f, 0}, Vec3(1));
+        EXPECT_EQ(below(), "crate");
+        crate.object().layer = Layer::IgnoreRaycast;
+        EXPECT_EQ(below(), "floor");
+        crate.object().layer = Layer::Default;
+        crate.isTrigger = true;
+        EXPECT_EQ(below(), "floor");
+        crate.isTrigger = false;
+        EXPECT_EQ(below(), "crate");
+        crate.object().setPosition({2, 0.5f, 0});
+        EXPECT_EQ(below(), "floor");
+        crate.setEnabled(false);
+        crate.object().setPosition({0, 0.5f, 0});
+        EXPECT_EQ(below(), "floor");
 
-    RigidBody& faller = addBox("faller", {0, 4, 0}, Vec3(0.5f)).object().add<RigidBody>();
-    EXPECT_EQ(below(), "floor");
-    runFor(0.5s);
-    ASSERT_LT(faller.object().position().y, 3);
-    EXPECT_EQ(below(), "faller");
+        RigidBody& faller = addBox("faller", {0, 3.9f, 0}, Vec3(0.5f)).object().add<RigidBody>();
+        EXPECT_EQ(below(), "floor");
+        runFor(0.6s);
+        ASSERT_LT(faller.object().position().y, 2.7f);
+        EXPECT_EQ(below(), "faller");
+    }
 }
 
 TEST_F(Queries, RaysCastTogetherMeetWhatEachMeetsAlone) {
