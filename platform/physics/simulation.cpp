@@ -446,20 +446,7 @@ std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float dist
 
     // A view or a body that stands still casts the same again and again.
     LastCast& last = lastCasts_[radius > 0 ? 1 : 0];
-    if (last.changes == changes_ && last.from == ray.origin && last.to == *end &&
-        last.length == length && last.radius == radius && last.filter == filter &&
-        std::ranges::all_of(last.offered, [&](const auto& offered) {
-            return passes(offered.first->collider, filter) == offered.second;
-        }))
-        return last.hit;
-
-    last.from = ray.origin;
-    last.to = *end;
-    last.length = length;
-    last.radius = radius;
-    last.filter = filter;
-    last.changes = changes_;
-    last.offered.clear();
+    if (askedAgain(last, ray.origin, *end, length, radius, filter)) return last.hit;
     last.hit.reset();
     if (radius <= 0) {
         RayWalk walk(ray.origin, *end, filter);
@@ -520,13 +507,34 @@ void Simulation::castRays(std::span<const Ray> rays, std::span<const float> dist
     }
 }
 
+bool Simulation::askedAgain(LastQuery& last, Vec3 from, Vec3 to, float length, float radius,
+                            QueryFilter filter) {
+    if (last.changes == changes_ && last.from == from && last.to == to && last.length == length &&
+        last.radius == radius && last.filter == filter &&
+        std::ranges::all_of(last.offered, [&](const auto& offered) {
+            return passes(offered.first->collider, filter) == offered.second;
+        }))
+        return true;
+    last.from = from;
+    last.to = to;
+    last.length = length;
+    last.radius = radius;
+    last.filter = filter;
+    last.changes = changes_;
+    last.offered.clear();
+    return false;
+}
+
 template <class Visit>
-void Simulation::visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit) {
+void Simulation::visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit,
+                               std::vector<std::pair<const Proxy*, bool>>* offered) {
     followObjects();
     const btSphereShape sphere(radius);
     const btTransform place = placeAt(center);
     for (const Proxy* proxy : near(sphere, place)) {
-        if (!passes(proxy->collider, filter)) continue;
+        const bool passed = passes(proxy->collider, filter);
+        if (offered) offered->emplace_back(proxy, passed);
+        if (!passed) continue;
         const std::optional<bool> sure = sphereMeetsBox(*proxy, toBullet(center), radius);
         if ((sure ? *sure : proxy->overlaps(sphere, place)) && !visit(proxy->collider)) return;
     }
@@ -543,12 +551,19 @@ std::vector<Handle<Collider>> Simulation::overlapSphere(Vec3 center, float radiu
 }
 
 bool Simulation::checkSphere(Vec3 center, float radius, QueryFilter filter) {
-    bool found = false;
-    visitOverlaps(center, radius, filter, [&](Collider& /*collider*/) {
-        found = true;
-        return false;
-    });
-    return found;
+    // A body that stands still checks for its ground again and again.
+    followObjects();
+    LastCheck& last = lastCheck_;
+    if (askedAgain(last, center, center, 0, radius, filter)) return last.found;
+    last.found = false;
+    visitOverlaps(
+        center, radius, filter,
+        [&](Collider& /*collider*/) {
+            last.found = true;
+            return false;
+        },
+        &last.offered);
+    return last.found;
 }
 
 } // namespace od

@@ -65,7 +65,8 @@ private:
     /// Calls `visit` with each collider that passes the filter and overlaps the sphere, in the
     /// order they came alive, until it returns false.
     template <class Visit>
-    void visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit);
+    void visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit,
+                       std::vector<std::pair<const Proxy*, bool>>* offered = nullptr);
 
     btDefaultCollisionConfiguration configuration_;
     Dispatcher dispatcher_{&configuration_};
@@ -103,9 +104,9 @@ private:
 
     /// Counts what a query could meet differently: a proxy made, moved, rebuilt or removed.
     std::uint64_t changes_ = 0;
-    /// The last ray, and the last sphere's sweep. The same cast meets the same again while nothing
-    /// has changed and each proxy that the broadphase offered it passes the filter as it did.
-    struct LastCast {
+    /// A query as it was last asked. The same query meets the same again while nothing has
+    /// changed and each proxy that it considered passes the filter as it did.
+    struct LastQuery {
         Vec3 from{0};
         Vec3 to{0};
         float length = 0;
@@ -113,9 +114,20 @@ private:
         QueryFilter filter;
         std::optional<std::uint64_t> changes;
         std::vector<std::pair<const Proxy*, bool>> offered;
+    };
+    struct LastCast : LastQuery {
         std::optional<CastHit> hit;
     };
+    struct LastCheck : LastQuery {
+        bool found = false;
+    };
+    /// Whether `last` was asked just this, with nothing changed since; if not, it is made this
+    /// query, considering nothing yet.
+    bool askedAgain(LastQuery& last, Vec3 from, Vec3 to, float length, float radius,
+                    QueryFilter filter);
+    /// The last ray, and the last sphere's sweep.
     std::array<LastCast, 2> lastCasts_;
+    LastCheck lastCheck_;
 };
 
 } // namespace od
