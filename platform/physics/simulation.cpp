@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <fmt/format.h>
 
@@ -233,15 +234,68 @@ bool Simulation::Dispatcher::needsCollision(const btCollisionObject* a,
     return true;
 }
 
-void Simulation::Dynamics::updateAabbs() {
+const std::vector<btRigidBody*>& Simulation::Dynamics::movingInOrder() {
     moving_.clear();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         moving_.push_back(m_nonStaticRigidBodies[i]);
     }
     // In the order of the world's own list, as Bullet's walk over all of them goes.
     std::ranges::sort(moving_, {}, &btRigidBody::getWorldArrayIndex);
-    for (btRigidBody* body : moving_) {
+    return moving_;
+}
+
+void Simulation::Dynamics::updateAabbs() {
+    for (btRigidBody* body : movingInOrder()) {
         if (body->isActive()) updateSingleAabb(body);
+    }
+}
+
+void Simulation::Dynamics::addRigidBody(btRigidBody* body) {
+    arrived_ = true;
+    btDiscreteDynamicsWorld::addRigidBody(body);
+}
+
+void Simulation::Dynamics::addRigidBody(btRigidBody* body, int group, int mask) {
+    arrived_ = true;
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+}
+
+void Simulation::Dynamics::calculateSimulationIslands() {
+    if (std::exchange(arrived_, false))
+        return btDiscreteDynamicsWorld::calculateSimulationIslands();
+
+    // As Bullet numbers them: each body that moves by its place among them, then the unions of
+    // the pairs, the contacts foreseen and the joints, then each body takes its island's number.
+    const std::vector<btRigidBody*>& bodies = movingInOrder();
+    btSimulationIslandManager& islands = *getSimulationIslandManager();
+    int index = 0;
+    for (btRigidBody* body : bodies) {
+        if (body->isStaticOrKinematicObject()) continue;
+        body->setIslandTag(index++);
+        body->setHitFraction(1);
+        body->setCompanionId(-1);
+    }
+    islands.initUnionFind(index);
+    islands.findUnions(getDispatcher(), this);
+    btUnionFind& unions = islands.getUnionFind();
+    const auto unite = [&](const btCollisionObject* a, const btCollisionObject* b) {
+        if (a && b && !a->isStaticOrKinematicObject() && !b->isStaticOrKinematicObject())
+            unions.unite(a->getIslandTag(), b->getIslandTag());
+    };
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+        unite(m_predictiveManifolds[i]->getBody0(), m_predictiveManifolds[i]->getBody1());
+    }
+    for (int i = 0; i < m_constraints.size(); ++i) {
+        if (m_constraints[i]->isEnabled())
+            unite(&m_constraints[i]->getRigidBodyA(), &m_constraints[i]->getRigidBodyB());
+    }
+    index = 0;
+    for (btRigidBody* body : bodies) {
+        if (body->isStaticOrKinematicObject()) continue;
+        body->setIslandTag(unions.find(index));
+        unions.getElement(index).m_sz = body->getWorldArrayIndex();
+        body->setCompanionId(-1);
+        ++index;
     }
 }
 

@@ -81,8 +81,18 @@ private:
         void saveKinematicState(btScalar /*timeStep*/) override {}
         // Scenery sleeps, and a proxy updates its own bounds when it is moved.
         void updateAabbs() override;
+        // Bullet numbers the islands of every object in each step, and marks scenery as no
+        // island's. Scenery keeps those marks, so after the step that follows an object's arrival
+        // only the bodies that move are numbered.
+        void calculateSimulationIslands() override;
+        void addRigidBody(btRigidBody* body) override;
+        void addRigidBody(btRigidBody* body, int group, int mask) override;
+
+        /// The bodies that move, in the order of the world's own list.
+        const std::vector<btRigidBody*>& movingInOrder();
 
         std::vector<btRigidBody*> moving_;
+        bool arrived_ = true;
     };
 
     Dynamics world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
