@@ -1,7 +1,6 @@
 #pragma once
 
 #include <bitset>
-#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -67,17 +66,22 @@ public:
     bool isHeld(Key key) const { return held_[static_cast<std::size_t>(key)]; }
 
     /// Keeps its value until it is set again.
-    void setAxis(std::string_view name, float value) { axisNamed(name) = {value, false}; }
+    void setAxis(std::string_view name, float value) {
+        NamedAxis& named = axisNamed(name);
+        named.value = value;
+        named.fleeting = false;
+    }
     /// Counts for this frame only.
     void addToAxis(std::string_view name, float amount);
 
-    // For the UI's input step.
-    std::vector<InputEvent> beginFrame();
+    // For the UI's input step. The events last until the next call.
+    const std::vector<InputEvent>& beginFrame();
     void setHeld(Key key, bool held) { held_[static_cast<std::size_t>(key)] = held; }
     void releaseKeys() { held_.reset(); }
 
 private:
     struct NamedAxis {
+        std::string name;
         float value = 0;
         bool fleeting = false;
     };
@@ -85,7 +89,9 @@ private:
     NamedAxis& axisNamed(std::string_view name);
 
     std::vector<InputEvent> queue_;
-    std::map<std::string, NamedAxis, std::less<>> axes_;
+    std::vector<InputEvent> handedOut_;
+    /// A handful, read every frame: a list that is walked costs less than a tree's search.
+    std::vector<NamedAxis> axes_;
     std::bitset<static_cast<std::size_t>(Key::End) + 1> held_;
 };
 

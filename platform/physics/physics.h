@@ -22,6 +22,8 @@ inline constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 struct QueryFilter {
     LayerMask layers = LayerMask::allBut({Layer::IgnoreRaycast});
     bool triggers = true;
+
+    bool operator==(const QueryFilter&) const = default;
 };
 
 struct CastHit {

@@ -31,16 +31,22 @@ Proxy::Proxy(btDynamicsWorld& world, Collider& original, int serialNumber)
     rebuild();
 }
 
-void Proxy::follow() {
-    if (poseVersion_ == object_.poseVersion()) return;
-    if (scale_ != object_.scale()) return rebuild();
+bool Proxy::follow() {
+    if (poseVersion_ == object_.poseVersion()) return false;
+    if (scale_ != object_.scale()) {
+        rebuild();
+        return true;
+    }
     poseVersion_ = object_.poseVersion();
     solid_.setCenterOfMassTransform(place());
     world_.updateSingleAabb(&solid_);
+    return true;
 }
 
-void Proxy::setMass(float mass) {
-    if (std::exchange(mass_, mass) != mass) rebuild();
+bool Proxy::setMass(float mass) {
+    if (std::exchange(mass_, mass) == mass) return false;
+    rebuild();
+    return true;
 }
 
 Pose Proxy::objectPose() const {

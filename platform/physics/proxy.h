@@ -39,10 +39,10 @@ public:
     const btTransform& solidPlace() const { return solid_.getWorldTransform(); }
     const btConvexShape& shape() const { return *shape_; }
 
-    /// Catches up with the pose and the scale of the collider's object.
-    void follow();
-    /// 0 for something that the simulation does not move.
-    void setMass(float mass);
+    /// Catches up with the pose and the scale of the collider's object. Whether it moved.
+    bool follow();
+    /// 0 for something that the simulation does not move. Whether it changed.
+    bool setMass(float mass);
     /// Where the collider's object belongs, once the simulation has moved the solid.
     Pose objectPose() const;
 

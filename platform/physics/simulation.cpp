@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <fmt/format.h>
 
@@ -129,6 +130,8 @@ struct RayWalk : btBroadphaseRayCallback {
     float nearest = 1;
     const Proxy* met = nullptr;
     btVector3 normal{0, 1, 0};
+    /// Where to note each proxy considered, and whether it passed the filter.
+    std::vector<std::pair<const Proxy*, bool>>* offered = nullptr;
 
     RayWalk(Vec3 start, Vec3 end, QueryFilter which)
         : from(toBullet(start)), to(toBullet(end)), filter(which) {
@@ -149,7 +152,9 @@ struct RayWalk : btBroadphaseRayCallback {
 
     void consider(btCollisionObject& solid) {
         const Proxy& proxy = Proxy::of(solid);
-        if (!passes(proxy.collider, filter) || !mayMeet(proxy, from, to, 0, nearest)) return;
+        const bool passed = passes(proxy.collider, filter);
+        if (offered) offered->emplace_back(&proxy, passed);
+        if (!passed || !mayMeet(proxy, from, to, 0, nearest)) return;
         if (proxy.shape().getShapeType() == BOX_SHAPE_PROXYTYPE) {
             if (const auto entry =
                     entryInto(proxy, static_cast<const btBoxShape&>(proxy.shape()), from, to)) {
@@ -188,19 +193,24 @@ struct RayWalk : btBroadphaseRayCallback {
     }
 };
 
-/// A sphere's sweep that meets only what passes the filter.
+/// A sphere's sweep that meets only what passes the filter, and notes what it was offered.
 struct SphereSweep : btCollisionWorld::ClosestConvexResultCallback {
     QueryFilter filter;
     float radius;
+    std::vector<std::pair<const Proxy*, bool>>& offered;
 
-    SphereSweep(Vec3 from, Vec3 to, QueryFilter which, float sphereRadius)
+    SphereSweep(Vec3 from, Vec3 to, QueryFilter which, float sphereRadius,
+                std::vector<std::pair<const Proxy*, bool>>& offeredList)
         : ClosestConvexResultCallback(toBullet(from), toBullet(to)),
           filter(which),
-          radius(sphereRadius) {}
+          radius(sphereRadius),
+          offered(offeredList) {}
 
     bool needsCollision(btBroadphaseProxy* candidate) const override {
         const Proxy& proxy = Proxy::of(*static_cast<btCollisionObject*>(candidate->m_clientObject));
-        return passes(proxy.collider, filter) &&
+        const bool passed = passes(proxy.collider, filter);
+        offered.emplace_back(&proxy, passed);
+        return passed &&
                mayMeet(proxy, m_convexFromWorld, m_convexToWorld, radius, m_closestHitFraction);
     }
 };
@@ -224,15 +234,68 @@ bool Simulation::Dispatcher::needsCollision(const btCollisionObject* a,
     return true;
 }
 
-void Simulation::Dynamics::updateAabbs() {
+const std::vector<btRigidBody*>& Simulation::Dynamics::movingInOrder() {
     moving_.clear();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         moving_.push_back(m_nonStaticRigidBodies[i]);
     }
     // In the order of the world's own list, as Bullet's walk over all of them goes.
     std::ranges::sort(moving_, {}, &btRigidBody::getWorldArrayIndex);
-    for (btRigidBody* body : moving_) {
+    return moving_;
+}
+
+void Simulation::Dynamics::updateAabbs() {
+    for (btRigidBody* body : movingInOrder()) {
         if (body->isActive()) updateSingleAabb(body);
+    }
+}
+
+void Simulation::Dynamics::addRigidBody(btRigidBody* body) {
+    arrived_ = true;
+    btDiscreteDynamicsWorld::addRigidBody(body);
+}
+
+void Simulation::Dynamics::addRigidBody(btRigidBody* body, int group, int mask) {
+    arrived_ = true;
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+}
+
+void Simulation::Dynamics::calculateSimulationIslands() {
+    if (std::exchange(arrived_, false))
+        return btDiscreteDynamicsWorld::calculateSimulationIslands();
+
+    // As Bullet numbers them: each body that moves by its place among them, then the unions of
+    // the pairs, the contacts foreseen and the joints, then each body takes its island's number.
+    const std::vector<btRigidBody*>& bodies = movingInOrder();
+    btSimulationIslandManager& islands = *getSimulationIslandManager();
+    int index = 0;
+    for (btRigidBody* body : bodies) {
+        if (body->isStaticOrKinematicObject()) continue;
+        body->setIslandTag(index++);
+        body->setHitFraction(1);
+        body->setCompanionId(-1);
+    }
+    islands.initUnionFind(index);
+    islands.findUnions(getDispatcher(), this);
+    btUnionFind& unions = islands.getUnionFind();
+    const auto unite = [&](const btCollisionObject* a, const btCollisionObject* b) {
+        if (a && b && !a->isStaticOrKinematicObject() && !b->isStaticOrKinematicObject())
+            unions.unite(a->getIslandTag(), b->getIslandTag());
+    };
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+        unite(m_predictiveManifolds[i]->getBody0(), m_predictiveManifolds[i]->getBody1());
+    }
+    for (int i = 0; i < m_constraints.size(); ++i) {
+        if (m_constraints[i]->isEnabled())
+            unite(&m_constraints[i]->getRigidBodyA(), &m_constraints[i]->getRigidBodyB());
+    }
+    index = 0;
+    for (btRigidBody* body : bodies) {
+        if (body->isStaticOrKinematicObject()) continue;
+        body->setIslandTag(unions.find(index));
+        unions.getElement(index).m_sz = body->getWorldArrayIndex();
+        body->setCompanionId(-1);
+        ++index;
     }
 }
 
@@ -248,6 +311,7 @@ Simulation::Simulation() : configuration_(smallPools()) {
 }
 
 void Simulation::add(Collider& collider) {
+    ++changes_;
     Proxy& proxy = *proxies_.emplace_back(std::make_unique<Proxy>(world_, collider, ++lastSerial_));
     collider.object().watchMoves();
     byObject_[&collider.object()].push_back(&proxy);
@@ -262,11 +326,12 @@ void Simulation::remove(const Collider& collider) {
         if (found->second.empty()) byObject_.erase(found);
     }
     std::erase_if(proxies_, [&](const auto& proxy) { return &proxy->collider == &collider; });
+    ++changes_;
 }
 
 void Simulation::release(const RigidBody& body) {
     if (Proxy* proxy = proxyOf(body)) {
-        proxy->setMass(0);
+        if (proxy->setMass(0)) ++changes_;
         proxy->atRest = true;
     }
 }
@@ -276,13 +341,15 @@ const TouchSet& Simulation::step(const std::vector<RigidBody*>& bodies) {
     std::vector<Proxy*>& movers = movers_;
     movers.clear();
     for (RigidBody* body : bodies) {
-        if (Proxy* proxy = movers.emplace_back(proxyOf(*body))) load(*proxy, *body);
+        Proxy* proxy = movers.emplace_back(proxyOf(*body));
+        if (proxy && load(*proxy, *body)) ++changes_;
     }
 
     // Contacts kept from the last step would hold a body that has since been turned or moved.
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
         dispatcher_.getManifoldByIndexInternal(i)->clearManifold();
     }
+    // What the step moves, its proxy follows once the body has given the object its pose.
     world_.stepSimulation(kPhysicsStep, 0);
 
     met_.clear();
@@ -314,7 +381,9 @@ void Simulation::followObjects() {
     // move of theirs is noted.
     const bool allNoted = world().takeMoved(moved_);
     if (!std::exchange(followedAll_, true) || !allNoted) {
-        for (const auto& proxy : proxies_) proxy->follow();
+        for (const auto& proxy : proxies_) {
+            if (proxy->follow()) ++changes_;
+        }
         return;
     }
     following_.clear();
@@ -326,7 +395,9 @@ void Simulation::followObjects() {
     // In the order they came alive, as a walk over all of them would go.
     std::ranges::sort(following_, {}, &Proxy::serial);
     following_.erase(std::unique(following_.begin(), following_.end()), following_.end());
-    for (Proxy* proxy : following_) proxy->follow();
+    for (Proxy* proxy : following_) {
+        if (proxy->follow()) ++changes_;
+    }
 }
 
 Proxy* Simulation::proxyOf(const RigidBody& body) const {
@@ -338,8 +409,8 @@ Proxy* Simulation::proxyOf(const RigidBody& body) const {
     return proxy == found->second.end() ? nullptr : *proxy;
 }
 
-void Simulation::load(Proxy& proxy, const RigidBody& body) {
-    proxy.setMass(body.isKinematic ? 0 : body.effectiveMass());
+bool Simulation::load(Proxy& proxy, const RigidBody& body) {
+    const bool remade = proxy.setMass(body.isKinematic ? 0 : body.effectiveMass());
     proxy.atRest = glm::distance(body.previous_.position, body.current_.position) <
                    kRestingSpeed * kPhysicsStep;
     btRigidBody& solid = proxy.solid();
@@ -347,6 +418,7 @@ void Simulation::load(Proxy& proxy, const RigidBody& body) {
     solid.setAngularFactor(body.constraints.freezeRotation ? 0 : 1);
     solid.setLinearVelocity(toBullet(body.velocity_));
     solid.setAngularVelocity(toBullet(body.spin_));
+    return remade;
 }
 
 void Simulation::unload(Proxy* proxy, RigidBody& body) {
@@ -426,18 +498,26 @@ std::optional<CastHit> Simulation::cast(const Ray& ray, float radius, float dist
     if (!end) return std::nullopt;
     followObjects();
 
+    // A view or a body that stands still casts the same again and again.
+    LastCast& last = lastCasts_[radius > 0 ? 1 : 0];
+    if (askedAgain(last, ray.origin, *end, length, radius, filter)) return last.hit;
+    last.hit.reset();
     if (radius <= 0) {
         RayWalk walk(ray.origin, *end, filter);
+        walk.offered = &last.offered;
         broadphase_.rayTest(walk.from, walk.to, walk);
-        return walk.hit(ray, *end, length);
+        last.hit = walk.hit(ray, *end, length);
+        return last.hit;
     }
     const btSphereShape sphere(radius);
-    SphereSweep result(ray.origin, *end, filter, radius);
+    SphereSweep result(ray.origin, *end, filter, radius, last.offered);
     world_.convexSweepTest(&sphere, placeAt(ray.origin), placeAt(*end), result);
-    if (!result.hasHit()) return std::nullopt;
-    return CastHit{Proxy::of(*result.m_hitCollisionObject).collider,
-                   fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld),
-                   result.m_closestHitFraction * length};
+    if (result.hasHit()) {
+        last.hit = CastHit{Proxy::of(*result.m_hitCollisionObject).collider,
+                           fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld),
+                           result.m_closestHitFraction * length};
+    }
+    return last.hit;
 }
 
 void Simulation::castRays(std::span<const Ray> rays, std::span<const float> distances,
@@ -481,13 +561,34 @@ void Simulation::castRays(std::span<const Ray> rays, std::span<const float> dist
     }
 }
 
+bool Simulation::askedAgain(LastQuery& last, Vec3 from, Vec3 to, float length, float radius,
+                            QueryFilter filter) {
+    if (last.changes == changes_ && last.from == from && last.to == to && last.length == length &&
+        last.radius == radius && last.filter == filter &&
+        std::ranges::all_of(last.offered, [&](const auto& offered) {
+            return passes(offered.first->collider, filter) == offered.second;
+        }))
+        return true;
+    last.from = from;
+    last.to = to;
+    last.length = length;
+    last.radius = radius;
+    last.filter = filter;
+    last.changes = changes_;
+    last.offered.clear();
+    return false;
+}
+
 template <class Visit>
-void Simulation::visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit) {
+void Simulation::visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit,
+                               std::vector<std::pair<const Proxy*, bool>>* offered) {
     followObjects();
     const btSphereShape sphere(radius);
     const btTransform place = placeAt(center);
     for (const Proxy* proxy : near(sphere, place)) {
-        if (!passes(proxy->collider, filter)) continue;
+        const bool passed = passes(proxy->collider, filter);
+        if (offered) offered->emplace_back(proxy, passed);
+        if (!passed) continue;
         const std::optional<bool> sure = sphereMeetsBox(*proxy, toBullet(center), radius);
         if ((sure ? *sure : proxy->overlaps(sphere, place)) && !visit(proxy->collider)) return;
     }
@@ -504,12 +605,19 @@ std::vector<Handle<Collider>> Simulation::overlapSphere(Vec3 center, float radiu
 }
 
 bool Simulation::checkSphere(Vec3 center, float radius, QueryFilter filter) {
-    bool found = false;
-    visitOverlaps(center, radius, filter, [&](Collider& /*collider*/) {
-        found = true;
-        return false;
-    });
-    return found;
+    // A body that stands still checks for its ground again and again.
+    followObjects();
+    LastCheck& last = lastCheck_;
+    if (askedAgain(last, center, center, 0, radius, filter)) return last.found;
+    last.found = false;
+    visitOverlaps(
+        center, radius, filter,
+        [&](Collider& /*collider*/) {
+            last.found = true;
+            return false;
+        },
+        &last.offered);
+    return last.found;
 }
 
 } // namespace od

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,7 +47,8 @@ private:
 
     void followObjects();
     Proxy* proxyOf(const RigidBody& body) const;
-    static void load(Proxy& proxy, const RigidBody& body);
+    /// Whether the proxy was made anew for it.
+    static bool load(Proxy& proxy, const RigidBody& body);
     /// Null for a body that has no live collider.
     static void unload(Proxy* proxy, RigidBody& body);
     /// The two proxies' entry, with the older one first, emptied when first met in a step.
@@ -63,7 +65,8 @@ private:
     /// Calls `visit` with each collider that passes the filter and overlaps the sphere, in the
     /// order they came alive, until it returns false.
     template <class Visit>
-    void visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit);
+    void visitOverlaps(Vec3 center, float radius, QueryFilter filter, Visit visit,
+                       std::vector<std::pair<const Proxy*, bool>>* offered = nullptr);
 
     btDefaultCollisionConfiguration configuration_;
     Dispatcher dispatcher_{&configuration_};
@@ -78,8 +81,18 @@ private:
         void saveKinematicState(btScalar /*timeStep*/) override {}
         // Scenery sleeps, and a proxy updates its own bounds when it is moved.
         void updateAabbs() override;
+        // Bullet numbers the islands of every object in each step, and marks scenery as no
+        // island's. Scenery keeps those marks, so after the step that follows an object's arrival
+        // only the bodies that move are numbered.
+        void calculateSimulationIslands() override;
+        void addRigidBody(btRigidBody* body) override;
+        void addRigidBody(btRigidBody* body, int group, int mask) override;
+
+        /// The bodies that move, in the order of the world's own list.
+        const std::vector<btRigidBody*>& movingInOrder();
 
         std::vector<btRigidBody*> moving_;
+        bool arrived_ = true;
     };
 
     Dynamics world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
@@ -98,6 +111,33 @@ private:
     std::vector<Handle<SceneObject>> moved_;
     std::vector<Proxy*> following_;
     int lastSerial_ = 0;
+
+    /// Counts what a query could meet differently: a proxy made, moved, rebuilt or removed.
+    std::uint64_t changes_ = 0;
+    /// A query as it was last asked. The same query meets the same again while nothing has
+    /// changed and each proxy that it considered passes the filter as it did.
+    struct LastQuery {
+        Vec3 from{0};
+        Vec3 to{0};
+        float length = 0;
+        float radius = 0;
+        QueryFilter filter;
+        std::optional<std::uint64_t> changes;
+        std::vector<std::pair<const Proxy*, bool>> offered;
+    };
+    struct LastCast : LastQuery {
+        std::optional<CastHit> hit;
+    };
+    struct LastCheck : LastQuery {
+        bool found = false;
+    };
+    /// Whether `last` was asked just this, with nothing changed since; if not, it is made this
+    /// query, considering nothing yet.
+    bool askedAgain(LastQuery& last, Vec3 from, Vec3 to, float length, float radius,
+                    QueryFilter filter);
+    /// The last ray, and the last sphere's sweep.
+    std::array<LastCast, 2> lastCasts_;
+    LastCheck lastCheck_;
 };
 
 } // namespace od

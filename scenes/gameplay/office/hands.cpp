@@ -26,8 +26,10 @@ private:
         const Vec3 breathing(0, 0.003f * std::sin(stride_ / 4), 0);
         object().setLocalPosition(blend(breathing, walking, pace_));
 
-        const float lag = deltaAngle(eyeYaw(), trailingYaw_) * std::exp(-12 * step);
-        trailingYaw_ = eyeYaw() + lag;
+        // The eyes' Euler angles are worked out from their rotation, so once is enough.
+        const float yaw = eyeYaw();
+        const float lag = deltaAngle(yaw, trailingYaw_) * std::exp(-12 * step);
+        trailingYaw_ = yaw + lag;
         object().setLocalEuler({0, glm::clamp(lag * 0.2f, -4.0f, 4.0f), 0});
     }
 

@@ -146,13 +146,17 @@ public:
 private:
     void onLateUpdate() override {
         const Vec3 eyes = eyes_->position();
-        const auto way = waypoint(*rooms_, projectOnPlane(eyes, kUp), thing_->position());
-        object().setPosition(way ? *way + kUp * eyes.y : thing_->position());
+        const Vec3 thing = thing_->position();
+        // Where it stands follows from those two alone.
+        if (std::exchange(seenFrom_, std::pair{eyes, thing}) == std::pair{eyes, thing}) return;
+        const auto way = waypoint(*rooms_, projectOnPlane(eyes, kUp), thing);
+        object().setPosition(way ? *way + kUp * eyes.y : thing);
     }
 
     Handle<SceneObject> thing_;
     Handle<SceneObject> eyes_;
     std::shared_ptr<const std::vector<Room>> rooms_;
+    std::optional<std::pair<Vec3, Vec3>> seenFrom_;
 };
 
 /// Puts a way post in the place of each thing in a room that the view turns to.

@@ -21,6 +21,8 @@ class Glance : public Component {
                              angleBetween(toViewer, kForward) < kWidestTurn;
         if (notices) towardsViewer_ = lookAlong(toViewer);
         attention_ = moveTowards(attention_, notices ? 1 : 0, 2 * deltaTime());
+        // Unnoticed, the head keeps the pose that its clip gave it.
+        if (attention_ == 0) return;
         object().setLocalRotation(blend(object().localRotation(), towardsViewer_,
                                         0.85f * eased(Ease::InOutSine, attention_)));
     }

@@ -285,6 +285,59 @@ TEST_F(Queries, SpheresFindWhatTheyTouch) {
     EXPECT_FALSE(physics().checkSphere({3, 0.5f, 0}, 0.1f, {.layers = LayerMask{}}));
 }
 
+TEST_F(Queries, AQueryAskedAgainAndAgainSeesWhatChangedBetween) {
+    const QueryFilter solids{.triggers = false};
+    const auto somethingOnTheFloor = [&] {
+        return physics().checkSphere(
+            {0, 0.5f, 0}, 0.25f,
+            {.layers = LayerMask::allBut({Layer::IgnoreRaycast, Layer::Ground}),
+             .triggers = false});
+    };
+    for (const float radius : {0.0f, 0.25f}) {
+        relaunch();
+        addFloor();
+        const auto below = [&] {
+            const Ray down{{0, 3, 0}, kDown};
+            const auto hit = radius > 0 ? physics().sphereCast(down, radius, 5, solids)
+                                        : physics().raycast(down, 5, solids);
+            return hit ? hit->collider->object().name : "nothing";
+        };
+        EXPECT_EQ(below(), "floor");
+        EXPECT_EQ(below(), "floor");
+        EXPECT_FALSE(somethingOnTheFloor());
+        EXPECT_FALSE(somethingOnTheFloor());
+
+        BoxCollider& crate = addBox("crate", {0, 0.5f, 0}, Vec3(1));
+        EXPECT_EQ(below(), "crate");
+        EXPECT_TRUE(somethingOnTheFloor());
+        crate.object().layer = Layer::IgnoreRaycast;
+        EXPECT_EQ(below(), "floor");
+        EXPECT_FALSE(somethingOnTheFloor());
+        crate.object().layer = Layer::Default;
+        crate.isTrigger = true;
+        EXPECT_EQ(below(), "floor");
+        EXPECT_FALSE(somethingOnTheFloor());
+        crate.isTrigger = false;
+        EXPECT_EQ(below(), "crate");
+        EXPECT_TRUE(somethingOnTheFloor());
+        crate.object().setPosition({2, 0.5f, 0});
+        EXPECT_EQ(below(), "floor");
+        EXPECT_FALSE(somethingOnTheFloor());
+        crate.setEnabled(false);
+        crate.object().setPosition({0, 0.5f, 0});
+        EXPECT_EQ(below(), "floor");
+        EXPECT_FALSE(somethingOnTheFloor());
+
+        RigidBody& faller = addBox("faller", {0, 3.9f, 0}, Vec3(0.5f)).object().add<RigidBody>();
+        EXPECT_EQ(below(), "floor");
+        runFor(0.6s);
+        ASSERT_LT(faller.object().position().y, 2.7f);
+        EXPECT_EQ(below(), "faller");
+        runFor(1s);
+        EXPECT_TRUE(somethingOnTheFloor());
+    }
+}
+
 TEST_F(Queries, RaysCastTogetherMeetWhatEachMeetsAlone) {
     // Two boxes in one place: either may come first in the broadphase, and the elder must win.
     addBox("elder twin", {0, 1, 2}, Vec3(0.5f));
