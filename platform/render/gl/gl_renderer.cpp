@@ -236,6 +236,8 @@ private:
                 carried_.forget();
                 world_.forget();
             }
+            const bool multisampled = offscreen_ && offscreen_->format().samples > 1;
+            carried_.multisampled = world_.multisampled = multisampled;
             carried_.look(camera, size, draws_);
             world_.look(camera, size, draws_);
         });

@@ -115,6 +115,48 @@ TEST_F(Picture, AThingIsCulledOnlyWhileAWallHidesAllOfIt) {
     EXPECT_EQ(pixel(), kGreen);
 }
 
+TEST_F(Picture, TrianglesThatWouldShadeNoPixelAreLeftOutUntilTheyWould) {
+    const auto redPixels = [] {
+        const Bitmap picture = shot();
+        int count = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) count += pixel(picture, x, y) == kRed;
+        }
+        return count;
+    };
+    // Between the middles of four pixels, then over the middle of one.
+    SceneObject& speck = card({0.002f, 0.002f, 1}, 0.002f, kRed);
+    EXPECT_EQ(redPixels(), 0);
+    EXPECT_EQ(triangles(), 0);
+    speck.setPosition({0.005f, 0.005f, 1});
+    EXPECT_EQ(redPixels(), 1);
+    EXPECT_EQ(triangles(), 2);
+    speck.hide();
+
+    // Ten columns of small squares, the right half of them beside the view until it turns.
+    std::vector<MeshVertex> corners;
+    std::vector<std::uint32_t> strip;
+    for (int column = 0; column < 10; ++column) {
+        for (int row = 0; row < 2; ++row) {
+            const auto first = std::uint32_t(corners.size());
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+                const Vec2 at = (Vec2(column, row - 1) + corner) * 0.1f + Vec2(0.55f, 0);
+                corners.push_back({.position = Vec3(at, 1), .normal = -kForward});
+            }
+            for (const std::uint32_t corner : {0, 1, 3, 0, 3, 2}) strip.push_back(first + corner);
+        }
+    }
+    card({0, 0, 0}, 1, kRed).get<MeshRenderer>()->parts[0].mesh =
+        std::make_shared<Mesh>(corners, strip);
+    EXPECT_EQ(redPixels(), 45 * 20);
+    EXPECT_EQ(triangles(), 20);
+    camera.object().setEuler({0, 30, 0});
+    // Its far end, 26 degrees right of the middle.
+    EXPECT_EQ(pixel(147), kRed);
+    EXPECT_EQ(pixel(151), Vec3(0));
+    EXPECT_EQ(triangles(), 40);
+}
+
 TEST_F(Picture, AStillCameraSeesEachChangeBeforeIt) {
     MeshRenderer& thing = *card({0, 0, 1}, 1, kRed).get<MeshRenderer>();
     const auto mesh = std::make_shared<Mesh>(Mesh::quad()->vertices(), Mesh::quad()->indices());
