@@ -89,6 +89,13 @@ void OutlinePass::addSilhouette(const View& view, const MeshDraw& draw) {
 }
 
 void OutlinePass::addStroke(Vec3 from, Vec3 to) {
+    // A stroke reaches past its ends and to either side by `reach_`, so its corners lie within
+    // twice that of them; one wholly beside the picture would be set up for nothing.
+    const Vec2 beyond = halfSize_ + 2 * reach_;
+    const glm::bvec2 above = glm::greaterThan(glm::min(Vec2(from), Vec2(to)), beyond);
+    const glm::bvec2 below = glm::lessThan(glm::max(Vec2(from), Vec2(to)), -beyond);
+    if (glm::any(above) || glm::any(below)) return;
+
     const float length = glm::distance(Vec2(from), Vec2(to));
     const Vec2 along = length > 1e-3f ? Vec2(to - from) / length : Vec2(1, 0);
     const Vec2 across(-along.y, along.x);
