@@ -205,6 +205,28 @@ TEST_F(Picture, AnOutlineRunsAroundTheWholeAtTheSameWidthNearOrFar) {
     EXPECT_EQ(linePixels(), 0);
 }
 
+TEST_F(Picture, AnOutlineLeavesOutTheStrokesThatItsOwnThingHidesUntilTheyShow) {
+    SceneObject& thing = card({0, 0, 1}, 1, kRed);
+    // Below the middle, clear of the card's diagonal and its edges.
+    SceneObject& part = card({0, -0.3f, 0.9f}, 0.1f, kGreen);
+    part.setParent(&thing);
+    auto& outline = createObject("Target").add<Outline>(thing);
+    outline.color = {0, 0, 1};
+    outline.width = 0.02f;
+    outline.setEnabled(true);
+    const auto strokes = [] {
+        return Run::get<Renderer>().statistics().bySource[std::size_t(Source::Outlines)].triangles /
+               2;
+    };
+    const Bitmap within = shot();
+    EXPECT_EQ(strokes(), 4);
+    EXPECT_EQ(pixel(within, 100, 164), Vec3(0));
+
+    part.setPosition({0, -0.5f, 0.9f});
+    EXPECT_EQ(pixel(100, 164), kBlue);
+    EXPECT_EQ(strokes(), 4 + 4);
+}
+
 TEST_F(Picture, AShadowFollowsItsCasterAndTheQualitySettings) {
     camera.object().setEuler({90, 0, 0});
     card({0, -4, 0}, 20, Vec3(1)).setEuler({90, 0, 0});
