@@ -205,7 +205,7 @@ TEST_F(Picture, AnOutlineRunsAroundTheWholeAtTheSameWidthNearOrFar) {
     EXPECT_EQ(linePixels(), 0);
 }
 
-TEST_F(Picture, AnOutlineLeavesOutTheStrokesThatItsOwnThingHidesUntilTheyShow) {
+TEST_F(Picture, AnOutlineLeavesOutTheStrokesThatCannotShowUntilTheyCan) {
     SceneObject& thing = card({0, 0, 1}, 1, kRed);
     // Below the middle, clear of the card's diagonal and its edges.
     SceneObject& part = card({0, -0.3f, 0.9f}, 0.1f, kGreen);
@@ -225,6 +225,15 @@ TEST_F(Picture, AnOutlineLeavesOutTheStrokesThatItsOwnThingHidesUntilTheyShow) {
     part.setPosition({0, -0.5f, 0.9f});
     EXPECT_EQ(pixel(100, 164), kBlue);
     EXPECT_EQ(strokes(), 4 + 4);
+
+    // Its right side beyond the picture's, until the camera turns to it.
+    part.hide();
+    thing.setPosition({1.5f, 0, 1});
+    EXPECT_EQ(pixel(198), kBlue);
+    EXPECT_EQ(strokes(), 3);
+    camera.object().setEuler({0, 60, 0});
+    shot();
+    EXPECT_EQ(strokes(), 4);
 }
 
 TEST_F(Picture, AShadowFollowsItsCasterAndTheQualitySettings) {
