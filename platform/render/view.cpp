@@ -103,7 +103,8 @@ void View::look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<
     clustered_.dropOrphans();
     gather(draws);
 
-    sight_ = {.size = size, .worldToClip = worldToClip, .eye = eye, .occluders = {}};
+    sight_ = {
+        .size = size, .worldToClip = worldToClip, .eye = eye, .occluders = {}, .covered = covered};
     for (const Item& item : opaque) {
         if (!clustersOf(*item.draw->mesh).occluders.empty())
             sight_.occluders.emplace_back(*item.draw);
@@ -176,6 +177,7 @@ void View::makeOcclusionMap() {
         }
     };
     workers_.forEach(std::uint32_t(OcclusionMap::kRows / kBandRows), fillBand);
+    for (const Rect& area : covered) occlusion_.addCover(area);
 }
 
 void View::outlineOccluders(Batch& batch) const {

@@ -41,6 +41,9 @@ public:
     /// Whether the picture takes several samples in each pixel. If it takes one, in the middle,
     /// a triangle that covers no pixel's middle gives nothing, and is left out.
     bool multisampled = false;
+    /// Parts of the picture, in shares of it from its bottom left, that what is drawn before it
+    /// hides wholly.
+    std::vector<Rect> covered;
 
     /// The opaque from near to far, the transparent from far to near.
     std::vector<Item> opaque;
@@ -87,6 +90,7 @@ private:
         Mat4 worldToClip{0};
         Vec3 eye{0};
         std::vector<Seen> occluders;
+        std::vector<Rect> covered;
         bool operator==(const Sight&) const = default;
     };
 

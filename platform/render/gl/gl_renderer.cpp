@@ -238,6 +238,17 @@ private:
             }
             const bool multisampled = offscreen_ && offscreen_->format().samples > 1;
             carried_.multisampled = world_.multisampled = multisampled;
+            // The UI's opaque pieces are drawn over the picture, so nothing behind them shows,
+            // unless an image effect reads the picture first.
+            world_.covered.clear();
+            const Vec2 screenSize(screen().size);
+            for (const Rect& area :
+                 offscreen_ ? std::span<const Rect>() : drawList_.occludedAreas()) {
+                world_.covered.push_back(
+                    {Vec2(area.min.x, screenSize.y - area.max.y) / screenSize,
+                     Vec2(area.max.x, screenSize.y - area.min.y) / screenSize});
+            }
+            carried_.covered = world_.covered;
             carried_.look(camera, size, draws_);
             world_.look(camera, size, draws_);
         });

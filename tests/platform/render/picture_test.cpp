@@ -371,6 +371,23 @@ TEST_F(Picture, WhatASceneHoldsOutOfSightIsReadyBeforeItShows) {
     EXPECT_EQ(Run::get<Renderer>().statistics().drawCalls, 3);
 }
 
+TEST_F(Picture, WhatAnOpaquePanelHidesIsLeftOutUntilThePanelGoes) {
+    card({-0.5f, 0, 1}, 0.5f, kRed);
+    card({0.5f, 0, 1}, 0.5f, kGreen);
+    Image& panel = addImage(addCanvas("Canvas", 0), "Panel",
+                            {.anchorMin = anchor::kBottomLeft, .anchorMax = {0.5f, 1}}, {});
+    const auto worldTriangles = [] {
+        return Run::get<Renderer>().statistics().bySource[std::size_t(Source::World)].triangles;
+    };
+    EXPECT_EQ(pixel(50), Vec3(1));
+    EXPECT_EQ(pixel(150), kGreen);
+    EXPECT_EQ(worldTriangles(), 2);
+
+    panel.object().hide();
+    EXPECT_EQ(pixel(50), kRed);
+    EXPECT_EQ(worldTriangles(), 4);
+}
+
 TEST_F(Picture, TheUiIsOnTopAndShowsChangesToItsTextures) {
     card({0, 0, 1}, 9, kRed);
     Image& image = addImage(addCanvas("Canvas", 0), "Image", filling(), {});
