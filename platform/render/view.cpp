@@ -103,8 +103,12 @@ void View::look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<
     clustered_.dropOrphans();
     gather(draws);
 
-    sight_ = {
-        .size = size, .worldToClip = worldToClip, .eye = eye, .occluders = {}, .covered = covered};
+    sight_ = {.size = size,
+              .worldToClip = worldToClip,
+              .eye = eye,
+              .occluders = {},
+              .covered = covered,
+              .multisampled = multisampled};
     for (const Item& item : opaque) {
         if (!clustersOf(*item.draw->mesh).occluders.empty())
             sight_.occluders.emplace_back(*item.draw);

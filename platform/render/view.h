@@ -91,6 +91,7 @@ private:
         Vec3 eye{0};
         std::vector<Seen> occluders;
         std::vector<Rect> covered;
+        bool multisampled = false;
         bool operator==(const Sight&) const = default;
     };
 

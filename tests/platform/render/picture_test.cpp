@@ -131,6 +131,13 @@ TEST_F(Picture, TrianglesThatWouldShadeNoPixelAreLeftOutUntilTheyWould) {
     speck.setPosition({0.005f, 0.005f, 1});
     EXPECT_EQ(redPixels(), 1);
     EXPECT_EQ(triangles(), 2);
+    // A picture of several samples to a pixel takes them elsewhere, with the camera as it was.
+    speck.setPosition({0.002f, 0.002f, 1});
+    shot();
+    qualitySettings().antiAliasing = 4;
+    shot();
+    EXPECT_EQ(Run::get<Renderer>().statistics().bySource[std::size_t(Source::World)].triangles, 2);
+    qualitySettings() = {};
     speck.hide();
 
     // Ten columns of small squares, the right half of them beside the view until it turns.
