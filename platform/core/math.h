@@ -100,6 +100,7 @@ struct Rect {
     bool overlaps(const Rect& o) const {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
+    bool operator==(const Rect&) const = default;
 };
 
 struct Ray {

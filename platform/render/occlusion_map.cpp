@@ -72,6 +72,23 @@ void OcclusionMap::addOccluder(const Outline& outline, int firstRow, int endRow)
     }
 }
 
+void OcclusionMap::addCover(const Rect& area) {
+    // The middles of the outermost cells lie on the screen's edges.
+    const Vec2 last(kSize - 1);
+    const Vec2 from = glm::ceil(area.min * last);
+    const Vec2 to = glm::floor(area.max * last);
+    // Also false for an area that is not a number, as of a screen with no size.
+    if (!(from.x <= to.x && from.y <= to.y && to.x >= 0 && to.y >= 0 && from.x <= last.x &&
+          from.y <= last.y))
+        return;
+    const glm::ivec2 low(glm::max(from, Vec2(0)));
+    const glm::ivec2 high(glm::min(to, last));
+    for (int y = low.y; y <= high.y; ++y) {
+        const auto row = nearness_.begin() + y * kSize.x;
+        std::fill(row + low.x, row + high.x + 1, std::numeric_limits<float>::max());
+    }
+}
+
 std::optional<Rect> OcclusionMap::exposedArea(const Bounds& bounds, const Mat4& toClip) const {
     const Vec4 origin = toClip * Vec4(bounds.min, 1);
     const Vec3 size = bounds.size();

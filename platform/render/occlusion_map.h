@@ -31,6 +31,8 @@ public:
     static std::optional<Outline> outline(const std::array<Vec4, 3>& triangle);
     /// Adds the part of it that lies in rows `firstRow` up to `endRow`.
     void addOccluder(const Outline& outline, int firstRow, int endRow);
+    /// Hides all that lies behind a part of the screen, in shares of it from its bottom left.
+    void addCover(const Rect& area);
     /// Where the box may show, in shares of the screen from its bottom left. Nothing if it is out
     /// of view, or wholly behind occluders.
     std::optional<Rect> exposedArea(const Bounds& bounds, const Mat4& toClip) const;

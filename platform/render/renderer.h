@@ -12,9 +12,21 @@ enum class Pass { Choosing, Shadows, Opaque, Transparent, Outlines, Effects, Ui 
 inline constexpr std::array kPassNames{"choosing", "shadows", "opaque", "transparent",
                                        "outlines", "effects", "ui"};
 
+/// What a frame's triangles are drawn for.
+enum class Source { World, Hands, Shadows, Transparent, Outlines, Effects, Ui };
+inline constexpr std::array kSourceNames{"world",    "hands",   "shadows", "transparent",
+                                         "outlines", "effects", "ui"};
+
 struct FrameStatistics {
+    struct Handed {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
     int drawCalls = 0;
     int triangles = 0;
+    /// The same, by what they were drawn for.
+    std::array<Handed, kSourceNames.size()> bySource{};
     /// What the frame had to make before it could draw: each is a hitch in play.
     int texturesUploaded = 0;
     int programsMade = 0;

@@ -26,6 +26,48 @@ private:
     bool always_;
 };
 
+/// Tells which triangles of a draw give the rasteriser anything to shade: those with a part in
+/// view that, in a picture sampled at the middles of its pixels, covers a middle. The rest the
+/// rasteriser would set up for nothing.
+class Coverage {
+public:
+    Coverage(const Mat4& toClip, glm::ivec2 size, bool multisampled)
+        : toClip_(toClip), half_(Vec2(size) / 2.0f), middlesOnly_(!multisampled) {}
+
+    bool gives(const Mesh& mesh, const MeshClusters::Triangle& triangle) const {
+        std::array<Vec4, 3> clip;
+        std::ranges::transform(triangle.corners, clip.begin(), [&](std::uint32_t corner) {
+            return toClip_ * Vec4(mesh.vertices()[corner].position, 1);
+        });
+        // Wholly beyond one side of the view.
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::ranges::all_of(clip, [&](Vec4 c) { return c[axis] > c.w; })) return false;
+            if (std::ranges::all_of(clip, [&](Vec4 c) { return c[axis] < -c.w; })) return false;
+        }
+        if (!middlesOnly_ || std::ranges::any_of(clip, [](Vec4 c) { return c.z < -c.w; }))
+            return true;
+
+        // In pixels, whose middles lie at half steps. The margin is wider than the rasteriser's
+        // rounding of the corners.
+        constexpr float kMargin = 1 / 64.0f;
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const Vec4& c : clip) {
+            const Vec2 pixel = (Vec2(c) / c.w + 1.0f) * half_;
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        const glm::bvec2 middleWithin =
+            glm::lessThanEqual(glm::ceil(low - kMargin - 0.5f), glm::floor(high + kMargin - 0.5f));
+        return middleWithin.x && middleWithin.y;
+    }
+
+private:
+    Mat4 toClip_;
+    Vec2 half_;
+    bool middlesOnly_;
+};
+
 /// Clusters tested as one piece of work: few enough that the largest mesh is shared out.
 constexpr std::uint32_t kBatchClusters = 96;
 /// Rows of the occlusion map drawn as one piece of work.
@@ -61,7 +103,12 @@ void View::look(const Camera& camera, glm::ivec2 pictureSize, const std::vector<
     clustered_.dropOrphans();
     gather(draws);
 
-    sight_ = {.size = size, .worldToClip = worldToClip, .eye = eye, .occluders = {}};
+    sight_ = {.size = size,
+              .worldToClip = worldToClip,
+              .eye = eye,
+              .occluders = {},
+              .covered = covered,
+              .multisampled = multisampled};
     for (const Item& item : opaque) {
         if (!clustersOf(*item.draw->mesh).occluders.empty())
             sight_.occluders.emplace_back(*item.draw);
@@ -134,6 +181,7 @@ void View::makeOcclusionMap() {
         }
     };
     workers_.forEach(std::uint32_t(OcclusionMap::kRows / kBandRows), fillBand);
+    for (const Rect& area : covered) occlusion_.addCover(area);
 }
 
 void View::outlineOccluders(Batch& batch) const {
@@ -222,7 +270,9 @@ void View::test(Batch& batch) const {
     const Vec4 localEye = glm::inverse(draw.matrix) * Vec4(eye, 1);
     const Facing facing(draw, localEye);
     const auto shows = [&](const MeshClusters::Triangle& each) { return facing.shows(each); };
+    const Coverage coverage(toClip, size, multisampled);
     batch.exposed.clear();
+    batch.indices.clear();
     batch.area = Rect{Vec2(1), Vec2(0)};
     for (std::uint32_t index = batch.first; index < batch.end; ++index) {
         const MeshClusters::Cluster& cluster = (*batch.clusters)[index];
@@ -230,11 +280,21 @@ void View::test(Batch& batch) const {
             continue;
         const auto area = occlusion_.exposedArea(cluster.bounds, toClip);
         if (!area) continue;
+        if (batch.nearestFirst) {
+            if (!coverage.gives(*draw.mesh, cluster.triangles.front())) continue;
+            const Vec3 nearest = glm::clamp(Vec3(localEye), cluster.bounds.min, cluster.bounds.max);
+            batch.exposed.emplace_back(glm::dot(nearest - Vec3(localEye), nearest - Vec3(localEye)),
+                                       &cluster);
+        } else {
+            const std::size_t before = batch.indices.size();
+            for (const MeshClusters::Triangle& triangle : cluster.triangles) {
+                if (!facing.shows(triangle) || !coverage.gives(*draw.mesh, triangle)) continue;
+                batch.indices.insert(batch.indices.end(), triangle.corners.begin(),
+                                     triangle.corners.end());
+            }
+            if (batch.indices.size() == before) continue;
+        }
         batch.area = {glm::min(batch.area.min, area->min), glm::max(batch.area.max, area->max)};
-        const Vec3 nearest = glm::clamp(Vec3(localEye), cluster.bounds.min, cluster.bounds.max);
-        batch.exposed.emplace_back(
-            batch.nearestFirst ? glm::dot(nearest - Vec3(localEye), nearest - Vec3(localEye)) : 0,
-            &cluster);
     }
 }
 
@@ -250,29 +310,23 @@ void View::choose(const Fresh& fresh, Choice& choice) {
         return;
     }
 
-    const Facing facing(draw, eye);
-    const auto take = [&](const std::vector<Exposed>& exposed) {
-        for (const auto& [distance, cluster] : exposed) {
-            for (const MeshClusters::Triangle& triangle : cluster->triangles) {
-                if (!facing.shows(triangle)) continue;
-                for (const std::uint32_t corner : triangle.corners)
-                    choice.indices.push_back(corner);
-            }
-        }
-    };
     exposed_.clear();
     for (std::uint32_t index = fresh.firstBatch; index < fresh.endBatch; ++index) {
         const Batch& batch = batches_[index];
         choice.area = {glm::min(choice.area.min, batch.area.min),
                        glm::max(choice.area.max, batch.area.max)};
-        if (!batch.nearestFirst) {
-            take(batch.exposed);
-        } else {
+        if (batch.nearestFirst) {
             exposed_.insert(exposed_.end(), batch.exposed.begin(), batch.exposed.end());
+        } else {
+            choice.indices.insert(choice.indices.end(), batch.indices.begin(), batch.indices.end());
         }
     }
+    // Each of these is a single triangle, and only those that face the eye were let through.
     std::ranges::sort(exposed_, {}, [](const Exposed& entry) { return entry.first; });
-    take(exposed_);
+    for (const auto& [distance, cluster] : exposed_) {
+        const auto& corners = cluster->triangles.front().corners;
+        choice.indices.insert(choice.indices.end(), corners.begin(), corners.end());
+    }
 }
 
 } // namespace od

@@ -38,6 +38,12 @@ public:
     Mat4 worldToClip{1};
     /// The view model has the nearest share of the depth buffer, so it needs no clear of its own.
     const Vec2 depthRange;
+    /// Whether the picture takes several samples in each pixel. If it takes one, in the middle,
+    /// a triangle that covers no pixel's middle gives nothing, and is left out.
+    bool multisampled = false;
+    /// Parts of the picture, in shares of it from its bottom left, that what is drawn before it
+    /// hides wholly.
+    std::vector<Rect> covered;
 
     /// The opaque from near to far, the transparent from far to near.
     std::vector<Item> opaque;
@@ -84,6 +90,8 @@ private:
         Mat4 worldToClip{0};
         Vec3 eye{0};
         std::vector<Seen> occluders;
+        std::vector<Rect> covered;
+        bool multisampled = false;
         bool operator==(const Sight&) const = default;
     };
 
@@ -105,8 +113,10 @@ private:
         std::uint32_t first = 0;
         std::uint32_t end = 0;
         bool nearestFirst = false;
-        /// Those that may show, in the order of `clusters`, and where they do.
+        /// If they go nearest first, those that may show; if not, the corners of their triangles
+        /// that give the picture anything, in the order of `clusters`. And where they do.
         std::vector<Exposed> exposed;
+        std::vector<std::uint32_t> indices;
         Rect area;
         /// Of those that hide what lies behind them.
         std::vector<OcclusionMap::Outline> outlines;

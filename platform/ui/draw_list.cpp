@@ -44,12 +44,14 @@ void DrawList::occlude(const Rect& area) {
         vertices.push_back({.position = corner, .depth = depth_ - kStep});
     }
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) occluders_.push_back(first + corner);
+    occludedAreas_.push_back(area);
     depth_ -= 2 * kStep;
 }
 
 void DrawList::clear() {
     vertices.clear();
     occluders_.clear();
+    occludedAreas_.clear();
     batchCount_ = 0;
     depth_ = 1;
     coversScreen_ = false;

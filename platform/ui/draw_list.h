@@ -61,6 +61,8 @@ public:
 
     /// Triangles at the depths of the large opaque pieces. Whatever lies deeper need not be shaded.
     std::span<const std::uint32_t> occluders() const { return occluders_; }
+    /// Where those pieces are, in pixels from the screen's top left.
+    std::span<const Rect> occludedAreas() const { return occludedAreas_; }
     /// The depth of the pieces that are added now.
     float depth() const { return depth_; }
 
@@ -74,6 +76,7 @@ private:
     std::vector<Batch> batches_; ///< Kept from frame to frame for their memory.
     std::size_t batchCount_ = 0;
     std::vector<std::uint32_t> occluders_;
+    std::vector<Rect> occludedAreas_;
     float depth_ = 0;
     bool coversScreen_ = false;
 };

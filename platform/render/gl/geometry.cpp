@@ -20,13 +20,10 @@ void Geometry::upload(std::span<const std::byte> vertices) {
                  std::exchange(usage_, GL_STREAM_DRAW));
 }
 
-void Geometry::draw(std::span<const std::uint32_t> indices, FrameStatistics& statistics) const {
-    if (indices.empty()) return;
+void Geometry::draw(std::span<const std::uint32_t> indices) const {
     glBindVertexArray(array_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
-    ++statistics.drawCalls;
-    statistics.triangles += int(indices.size() / 3);
 }
 
 } // namespace od

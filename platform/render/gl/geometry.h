@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/render/gl/gl_object.h"
-#include "platform/render/renderer.h"
 
 namespace od {
 
@@ -29,7 +28,7 @@ public:
     }
 
     /// Three indices to a triangle.
-    void draw(std::span<const std::uint32_t> indices, FrameStatistics& statistics) const;
+    void draw(std::span<const std::uint32_t> indices) const;
 
 private:
     void upload(std::span<const std::byte> vertices);

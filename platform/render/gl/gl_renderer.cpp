@@ -64,11 +64,13 @@ public:
             glFlush();
         });
         timed(Pass::Ui, [&] {
+            gpu_.source = Source::Ui;
             ui().paint(drawList_);
             ui_.prepare(drawList_);
         });
         if (!drawList_.coversScreen() && !cameras.empty()) drawWorld(cameras);
         timed(Pass::Ui, [&] {
+            gpu_.source = Source::Ui;
             countingFragments() = counting_;
             ui_.draw(drawList_);
             countingFragments() = false;
@@ -200,6 +202,7 @@ private:
             const ClearMode first = offscreen_ ? ClearMode::Everything : ClearMode::Nothing;
             drawCamera(*camera, camera == cameras[0] ? first : camera->clearMode);
             for (SceneObject* viewer : viewers) viewer->notify(&Component::onPostRender);
+            gpu_.source = Source::Effects;
             if (offscreen_)
                 timed(Pass::Effects, [&] { effects_.applyEffects(viewers, *offscreen_); });
         }
@@ -233,21 +236,41 @@ private:
                 carried_.forget();
                 world_.forget();
             }
+            const bool multisampled = offscreen_ && offscreen_->format().samples > 1;
+            carried_.multisampled = world_.multisampled = multisampled;
+            // The UI's opaque pieces are drawn over the picture, so nothing behind them shows,
+            // unless an image effect reads the picture first.
+            world_.covered.clear();
+            const Vec2 screenSize(screen().size);
+            for (const Rect& area :
+                 offscreen_ ? std::span<const Rect>() : drawList_.occludedAreas()) {
+                world_.covered.push_back(
+                    {Vec2(area.min.x, screenSize.y - area.max.y) / screenSize,
+                     Vec2(area.max.x, screenSize.y - area.min.y) / screenSize});
+            }
+            carried_.covered = world_.covered;
             carried_.look(camera, size, draws_);
             world_.look(camera, size, draws_);
         });
+        gpu_.source = Source::Shadows;
         timed(Pass::Shadows, [&] { shadows_.prepare(world_, draws_); });
 
         countingFragments() = counting_;
         timed(Pass::Opaque, [&] {
             offscreen_ ? offscreen_->bind() : bindWindow();
             clearTarget(clearMode, counting_ ? kBlack : camera.background);
+            gpu_.source = Source::Hands;
             meshes_.drawOpaque(carried_);
+            gpu_.source = Source::World;
             meshes_.drawOpaque(world_);
         });
+        gpu_.source = Source::Shadows;
         timed(Pass::Shadows, [&] { shadows_.draw(world_); });
+        gpu_.source = Source::Transparent;
         timed(Pass::Transparent, [&] { meshes_.drawTransparent(world_); });
+        gpu_.source = Source::Outlines;
         timed(Pass::Outlines, [&] { outlines_.draw(world_); });
+        gpu_.source = Source::Hands;
         timed(Pass::Transparent, [&] { meshes_.drawTransparent(carried_); });
         countingFragments() = false;
     }

@@ -97,8 +97,15 @@ void Gpu::draw(const Mesh& mesh, std::span<const std::uint32_t> indices) {
 }
 
 void Gpu::draw(const Geometry& geometry, std::span<const std::uint32_t> indices) {
-    geometry.draw(indices, statistics);
-    queuedTriangles_ += int(indices.size() / 3);
+    if (indices.empty()) return;
+    geometry.draw(indices);
+    const int triangles = int(indices.size() / 3);
+    ++statistics.drawCalls;
+    statistics.triangles += triangles;
+    FrameStatistics::Handed& handed = statistics.bySource[std::size_t(source)];
+    ++handed.drawCalls;
+    handed.triangles += triangles;
+    queuedTriangles_ += triangles;
     if (queuedTriangles_ >= kTrianglesToHandOver) {
         glFlush();
         queuedTriangles_ = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/render/gl/geometry.h"
 #include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/render/weak_cache.h"
 
 namespace od {
@@ -18,6 +19,8 @@ enum class Sampling {
 class Gpu {
 public:
     FrameStatistics statistics;
+    /// What the draws that follow are counted for.
+    Source source = Source::World;
 
     Gpu();
 

@@ -23,12 +23,22 @@ private:
         /// In pixels: along the stroke from its start, across it, and its length.
         Vec3 stroke;
     };
+    /// A large triangle of the outlined thing as drawn, on the screen, shrunk by a pixel.
+    struct Cover {
+        Rect box;
+        /// Of its sides, pointing in, and how far each lies along its own.
+        std::array<Vec2, 3> inward;
+        std::array<float, 3> offset;
+
+        bool holds(Vec2 point) const;
+    };
     struct CachedSilhouette {
         std::optional<Silhouette> silhouette;
         std::uint32_t meshVersion = 0;
     };
 
     void draw(const View& view, const Outline& outline);
+    void addCovers(const View& view, const View::Item& item);
     void addSilhouette(const View& view, const MeshDraw& draw);
     void addStroke(Vec3 from, Vec3 to);
 
@@ -38,6 +48,7 @@ private:
     WeakCache<CachedSilhouette> silhouettes_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    std::vector<Cover> covers_;
     Vec2 halfSize_{1};
     float reach_ = 0;
 };

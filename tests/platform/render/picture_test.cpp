@@ -132,6 +132,55 @@ TEST_F(Picture, AThingIsCulledOnlyWhileAWallHidesAllOfIt) {
     EXPECT_EQ(pixel(), kGreen);
 }
 
+TEST_F(Picture, TrianglesThatWouldShadeNoPixelAreLeftOutUntilTheyWould) {
+    const auto redPixels = [] {
+        const Bitmap picture = shot();
+        int count = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) count += pixel(picture, x, y) == kRed;
+        }
+        return count;
+    };
+    // Between the middles of four pixels, then over the middle of one.
+    SceneObject& speck = card({0.002f, 0.002f, 1}, 0.002f, kRed);
+    EXPECT_EQ(redPixels(), 0);
+    EXPECT_EQ(triangles(), 0);
+    speck.setPosition({0.005f, 0.005f, 1});
+    EXPECT_EQ(redPixels(), 1);
+    EXPECT_EQ(triangles(), 2);
+    // A picture of several samples to a pixel takes them elsewhere, with the camera as it was.
+    speck.setPosition({0.002f, 0.002f, 1});
+    shot();
+    qualitySettings().antiAliasing = 4;
+    shot();
+    EXPECT_EQ(Run::get<Renderer>().statistics().bySource[std::size_t(Source::World)].triangles, 2);
+    qualitySettings() = {};
+    speck.hide();
+
+    // Ten columns of small squares, the right half of them beside the view until it turns.
+    std::vector<MeshVertex> corners;
+    std::vector<std::uint32_t> strip;
+    for (int column = 0; column < 10; ++column) {
+        for (int row = 0; row < 2; ++row) {
+            const auto first = std::uint32_t(corners.size());
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+                const Vec2 at = (Vec2(column, row - 1) + corner) * 0.1f + Vec2(0.55f, 0);
+                corners.push_back({.position = Vec3(at, 1), .normal = -kForward});
+            }
+            for (const std::uint32_t corner : {0, 1, 3, 0, 3, 2}) strip.push_back(first + corner);
+        }
+    }
+    card({0, 0, 0}, 1, kRed).get<MeshRenderer>()->parts[0].mesh =
+        std::make_shared<Mesh>(corners, strip);
+    EXPECT_EQ(redPixels(), 45 * 20);
+    EXPECT_EQ(triangles(), 20);
+    camera.object().setEuler({0, 30, 0});
+    // Its far end, 26 degrees right of the middle.
+    EXPECT_EQ(pixel(147), kRed);
+    EXPECT_EQ(pixel(151), Vec3(0));
+    EXPECT_EQ(triangles(), 40);
+}
+
 TEST_F(Picture, AStillCameraSeesEachChangeBeforeIt) {
     MeshRenderer& thing = *card({0, 0, 1}, 1, kRed).get<MeshRenderer>();
     const auto mesh = std::make_shared<Mesh>(Mesh::quad()->vertices(), Mesh::quad()->indices());
@@ -193,6 +242,37 @@ TEST_F(Picture, AnOutlineRunsAroundTheWholeAtTheSameWidthNearOrFar) {
     EXPECT_EQ(linePixels(), 8);
     card({0, 0, 1}, 1, kGreen);
     EXPECT_EQ(linePixels(), 0);
+}
+
+TEST_F(Picture, AnOutlineLeavesOutTheStrokesThatCannotShowUntilTheyCan) {
+    SceneObject& thing = card({0, 0, 1}, 1, kRed);
+    // Below the middle, clear of the card's diagonal and its edges.
+    SceneObject& part = card({0, -0.3f, 0.9f}, 0.1f, kGreen);
+    part.setParent(&thing);
+    auto& outline = createObject("Target").add<Outline>(thing);
+    outline.color = {0, 0, 1};
+    outline.width = 0.02f;
+    outline.setEnabled(true);
+    const auto strokes = [] {
+        return Run::get<Renderer>().statistics().bySource[std::size_t(Source::Outlines)].triangles /
+               2;
+    };
+    const Bitmap within = shot();
+    EXPECT_EQ(strokes(), 4);
+    EXPECT_EQ(pixel(within, 100, 164), Vec3(0));
+
+    part.setPosition({0, -0.5f, 0.9f});
+    EXPECT_EQ(pixel(100, 164), kBlue);
+    EXPECT_EQ(strokes(), 4 + 4);
+
+    // Its right side beyond the picture's, until the camera turns to it.
+    part.hide();
+    thing.setPosition({1.5f, 0, 1});
+    EXPECT_EQ(pixel(198), kBlue);
+    EXPECT_EQ(strokes(), 3);
+    camera.object().setEuler({0, 60, 0});
+    shot();
+    EXPECT_EQ(strokes(), 4);
 }
 
 TEST_F(Picture, AShadowFollowsItsCasterAndTheQualitySettings) {
@@ -328,6 +408,23 @@ TEST_F(Picture, WhatASceneHoldsOutOfSightIsReadyBeforeItShows) {
     EXPECT_EQ(Run::get<Renderer>().statistics().texturesUploaded, 0);
     EXPECT_EQ(Run::get<Renderer>().statistics().programsMade, 0);
     EXPECT_EQ(Run::get<Renderer>().statistics().drawCalls, 3);
+}
+
+TEST_F(Picture, WhatAnOpaquePanelHidesIsLeftOutUntilThePanelGoes) {
+    card({-0.5f, 0, 1}, 0.5f, kRed);
+    card({0.5f, 0, 1}, 0.5f, kGreen);
+    Image& panel = addImage(addCanvas("Canvas", 0), "Panel",
+                            {.anchorMin = anchor::kBottomLeft, .anchorMax = {0.5f, 1}}, {});
+    const auto worldTriangles = [] {
+        return Run::get<Renderer>().statistics().bySource[std::size_t(Source::World)].triangles;
+    };
+    EXPECT_EQ(pixel(50), Vec3(1));
+    EXPECT_EQ(pixel(150), kGreen);
+    EXPECT_EQ(worldTriangles(), 2);
+
+    panel.object().hide();
+    EXPECT_EQ(pixel(50), kRed);
+    EXPECT_EQ(worldTriangles(), 4);
 }
 
 TEST_F(Picture, TheUiIsOnTopAndShowsChangesToItsTextures) {

@@ -36,6 +36,15 @@ nlohmann::ordered_json percentiles(std::vector<double> samples, double unit = 1)
     return figures;
 }
 
+/// In all, then by source.
+nlohmann::ordered_json perFrame(const auto& samples) {
+    nlohmann::ordered_json figures{{"all", percentiles(samples[0])}};
+    for (std::size_t source = 0; source < kSourceNames.size(); ++source) {
+        figures[kSourceNames[source]] = percentiles(samples[source + 1]);
+    }
+    return figures;
+}
+
 long peakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -85,6 +94,13 @@ void Benchmark::measure(Engine& engine, double elapsed) {
         madeInPlay_.programsMade += renderer.statistics().programsMade;
         logicMs_.push_back(logicMs);
         handedOverMs_.push_back(handedOverMs);
+        const FrameStatistics statistics = renderer.statistics();
+        triangles_[0].push_back(statistics.triangles);
+        drawCalls_[0].push_back(statistics.drawCalls);
+        for (std::size_t source = 0; source < kSourceNames.size(); ++source) {
+            triangles_[source + 1].push_back(statistics.bySource[source].triangles);
+            drawCalls_[source + 1].push_back(statistics.bySource[source].drawCalls);
+        }
     } else {
         sceneLoadMs_ = std::max(sceneLoadMs_, frameMs);
     }
@@ -119,6 +135,8 @@ nlohmann::ordered_json Benchmark::figures() const {
             {"handedOverMs", percentiles(handedOverMs_)},
             {"drawCallsMax", most_.drawCalls},
             {"trianglesMax", most_.triangles},
+            {"trianglesPerFrame", perFrame(triangles_)},
+            {"drawCallsPerFrame", perFrame(drawCalls_)},
             {"madeInPlay",
              {{"textures", madeInPlay_.texturesUploaded}, {"programs", madeInPlay_.programsMade}}},
             {"firstFrameMs", firstFrameMs_.value_or(0)},

@@ -34,6 +34,9 @@ private:
     /// From the end of the logic until the last draw is handed to the rasteriser.
     std::vector<double> handedOverMs_;
     FrameStatistics most_;
+    /// What each gameplay frame handed over: in all, then by source.
+    std::array<std::vector<double>, kSourceNames.size() + 1> triangles_;
+    std::array<std::vector<double>, kSourceNames.size() + 1> drawCalls_;
     /// Over the gameplay scene's frames, after its load.
     FrameStatistics madeInPlay_;
     double floorMs_ = 0;

@@ -27,6 +27,16 @@ double rounded(double milliseconds) {
     return std::round(milliseconds * 1000) / 1000;
 }
 
+nlohmann::ordered_json bySource(const FrameStatistics& statistics) {
+    nlohmann::ordered_json figures;
+    for (std::size_t source = 0; source < kSourceNames.size(); ++source) {
+        const FrameStatistics::Handed& handed = statistics.bySource[source];
+        figures[kSourceNames[source]] = {{"drawCalls", handed.drawCalls},
+                                         {"triangles", handed.triangles}};
+    }
+    return figures;
+}
+
 } // namespace
 
 Profiler::Profiler()
@@ -70,7 +80,8 @@ void Profiler::profile(const std::string& view) {
                         {"choosingAfreshMs", rounded(median(choosingAfresh))},
                         {"fragmentsPerPixel", std::round(renderer.fragmentsPerPixel() * 100) / 100},
                         {"drawCalls", statistics.drawCalls},
-                        {"triangles", statistics.triangles}});
+                        {"triangles", statistics.triangles},
+                        {"bySource", bySource(statistics)}});
 }
 
 } // namespace od
