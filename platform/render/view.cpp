@@ -37,7 +37,7 @@ public:
     bool gives(const Mesh& mesh, const MeshClusters::Triangle& triangle) const {
         std::array<Vec4, 3> clip;
         std::ranges::transform(triangle.corners, clip.begin(), [&](std::uint32_t corner) {
-            return toClip_ * Vec4(mesh.vertices()[corner].position, 1);
+            return toClip_ * Vec4(mesh.positions()[corner], 1);
         });
         // Wholly beyond one side of the view.
         for (int axis = 0; axis < 3; ++axis) {

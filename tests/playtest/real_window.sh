@@ -33,7 +33,8 @@ sign_in() {
 }
 
 repeat true has_loaded MainMenu
-xdotool search --sync --onlyvisible --name 'Office Day' windowmove 0 0 windowfocus --sync
+timeout 60 xdotool search --sync --onlyvisible --name 'Office Day' windowmove 0 0 windowfocus --sync \
+    || fail "The window never showed"
 repeat press_play has_loaded Gameplay
 repeat sign_in has_name
 

@@ -104,7 +104,7 @@ void OutlinePass::addCovers(const View& view, const View::Item& item) {
         std::array<Vec2, 3> corners;
         bool beforeNearPlane = true;
         for (std::size_t n = 0; n < 3; ++n) {
-            const Vec4 clip = toClip * Vec4(draw.mesh->vertices()[indices[first + n]].position, 1);
+            const Vec4 clip = toClip * Vec4(draw.mesh->positions()[indices[first + n]], 1);
             beforeNearPlane = beforeNearPlane && clip.w > view.nearClip;
             corners[n] = Vec2(clip) / clip.w * halfSize_;
         }
