@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -99,12 +100,11 @@ public:
         for (const Material& material : pictured) materials.push_back(&material);
         const std::vector<Texture*> pictures = uiPictures();
         const RenderTarget stage(TargetFormat{.size = glm::ivec2(8), .forScene = true});
-        const std::array<std::function<void()>, 2> binds{[&] {
-                                                             bindWindow();
-                                                             glViewport(0, 0, stage.size().x,
-                                                                        stage.size().y);
-                                                         },
-                                                         [&] { stage.bind(); }};
+        const auto inWindow = [&] {
+            bindWindow();
+            glViewport(0, 0, stage.size().x, stage.size().y);
+        };
+        const std::array<std::function<void()>, 2> binds{inWindow, [&] { stage.bind(); }};
         shadows_.rehearse(binds);
         for (const auto& bind : binds) {
             bind();
@@ -118,8 +118,10 @@ public:
                     gpu_.draw(*Mesh::quad());
                 }
             }
-            ui_.rehearse(pictures, perRun<Fonts>().atlas());
         }
+        // The UI is drawn over the window alone.
+        inWindow();
+        ui_.rehearse(pictures, perRun<Fonts>().atlas());
         glFinish();
 
         // Nothing is compiled in play, so the compiler's built-in functions (some 6 MB) can go
@@ -208,8 +210,8 @@ private:
                 if (image.texture) pictures.push_back(image.texture.get());
             });
         }
-        std::ranges::sort(pictures);
-        pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+        std::sort(pictures.begin(), pictures.end());
+        pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
         return pictures;
     }
 

@@ -106,21 +106,21 @@ void UiPass::draw(const DrawList& list) {
 }
 
 void UiPass::rehearse(std::span<Texture* const> pictures, Texture& atlas) {
-    rehearsal_.clear();
+    DrawList rehearsal;
     const Vec2 size(screen().size);
-    rehearsal_.vertices = {{Vec2(0)}, {Vec2(2 * size.x, 0)}, {Vec2(0, 2 * size.y)}};
+    rehearsal.vertices = {{Vec2(0)}, {Vec2(2 * size.x, 0)}, {Vec2(0, 2 * size.y)}};
     const Rect all{Vec2(0), size};
-    rehearsal_.occlude({Vec2(0), size / 2.0f});
+    rehearsal.occlude({Vec2(0), size / 2.0f});
     const auto add = [&](UiShading shading, Texture* texture) {
-        std::ranges::copy(std::array{0u, 1u, 2u},
-                          std::back_inserter(rehearsal_.indicesFor(shading, texture, all)));
+        std::vector<std::uint32_t>& indices = rehearsal.indicesFor(shading, texture, all);
+        indices.insert(indices.end(), {0, 1, 2});
     };
     add(UiShading::Flat, nullptr);
     add(UiShading::Shape, nullptr);
     for (Texture* picture : pictures) add(UiShading::Picture, picture);
     add(UiShading::Glyph, &atlas);
-    prepare(rehearsal_);
-    draw(rehearsal_);
+    prepare(rehearsal);
+    draw(rehearsal);
 }
 
 } // namespace od

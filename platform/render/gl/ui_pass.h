@@ -24,7 +24,6 @@ private:
     Gpu& gpu_;
     ProgramVariants programs_;
     Geometry geometry_;
-    DrawList rehearsal_;
 };
 
 } // namespace od
