@@ -106,18 +106,11 @@ public:
         };
         const std::array<std::function<void()>, 2> binds{inWindow, [&] { stage.bind(); }};
         shadows_.rehearse(binds);
+        effects_.rehearse(binds);
         for (const auto& bind : binds) {
             bind();
             meshes_.rehearse(materials);
             outlines_.rehearse();
-            for (ProgramVariants* variants : ProgramVariants::all()) {
-                for (const ProgramUse& use : variants->uses()) {
-                    setBlending(use.blended);
-                    glDepthMask(!use.blended);
-                    variants->use(use.mix);
-                    gpu_.draw(*Mesh::quad());
-                }
-            }
         }
         // The UI is drawn over the window alone.
         inWindow();

@@ -68,7 +68,7 @@ void setDepthState(GLboolean writes) {
 // The values of `UiShading` are the mixes of these features.
 UiPass::UiPass(Gpu& gpu)
     : gpu_(gpu),
-      programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH", "SHAPE"}, {}),
+      programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH", "SHAPE"}),
       geometry_(sizeof(UiVertex), {{offsetof(UiVertex, position), 2},
                                    {offsetof(UiVertex, color), 4, GL_UNSIGNED_BYTE},
                                    {offsetof(UiVertex, uv), 2},
