@@ -1,6 +1,9 @@
 #include "platform/render/gl/effect_pass.h"
 
+#include <bit>
+
 #include "platform/core/clocks.h"
+#include "platform/core/screen.h"
 #include "platform/scene/scene_object.h"
 
 namespace od {
@@ -38,11 +41,7 @@ void main() {
 
 // The values of `EffectShader` are the mixes of these features.
 EffectPass::EffectPass(Gpu& gpu)
-    : gpu_(gpu),
-      programs_(kEffectVertex, kEffectFragment, {"BLUR", "DISPLACE"},
-                {{unsigned(EffectShader::Copy)},
-                 {unsigned(EffectShader::Blur)},
-                 {unsigned(EffectShader::Displace)}}) {}
+    : gpu_(gpu), programs_(kEffectVertex, kEffectFragment, {"BLUR", "DISPLACE"}) {}
 
 std::shared_ptr<RenderTarget> EffectPass::borrow(glm::ivec2 size) {
     size = glm::max(size, 1);
@@ -83,6 +82,22 @@ void EffectPass::fill(glm::ivec2 sourceSize, const EffectMaterial& material) {
     program.set("strength", material.strength);
     program.set("phase", float(std::fmod(clocks().gameTime() * 2, 2 * kPi)));
     gpu_.draw(*Mesh::quad());
+}
+
+void EffectPass::rehearse(std::span<const std::function<void()>> binds) {
+    // The rasteriser's code tells only whether each side of a picture is a power of two.
+    const auto side = [](int length) { return std::has_single_bit(unsigned(length)) ? 8 : 9; };
+    const RenderTarget picture(
+        TargetFormat{glm::ivec2(side(screen().size.x), side(screen().size.y))});
+    RenderTarget temporary(TargetFormat{glm::ivec2(8)});
+    for (const EffectShader shader : {EffectShader::Blur, EffectShader::Displace}) {
+        blit(picture, temporary, {shader});
+    }
+    for (const auto& bind : binds) {
+        picture.bindPicture();
+        bind();
+        fill(picture.size(), {});
+    }
 }
 
 void EffectPass::applyEffects(const std::vector<SceneObject*>& viewers, RenderTarget& picture) {

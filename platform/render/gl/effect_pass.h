@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -25,6 +27,9 @@ public:
     void applyEffects(const std::vector<SceneObject*>& viewers, RenderTarget& picture);
     /// Frees the temporaries that nobody has borrowed since the last call.
     void trim();
+    /// Runs each effect from a picture like the scene's into a temporary, and copies such a
+    /// picture into each target that one of `binds` binds.
+    void rehearse(std::span<const std::function<void()>> binds);
 
 private:
     struct Temporary {

@@ -1,6 +1,9 @@
 #include "platform/render/gl/gl_renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <functional>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -16,6 +19,7 @@
 #include "platform/render/quality_settings.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
+#include "platform/text/font.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui.h"
 
@@ -89,20 +93,30 @@ public:
         uploadTextures();
 
         // The rasteriser makes its code for a program when it first draws with it, and again for
-        // each way of blending, and each costs memory for the rest of the run. Meshes take only
-        // the programs of their materials; the other passes take those that they draw with.
+        // each target format, blending, depth and stencil state, layout of vertices and kind of
+        // bound texture, and each costs memory for the rest of the run. So each pass draws here
+        // as it will in play, into the window (a corner that the next frame clears) and into a
+        // target of the scene's formats, with the scene's own textures.
+        const std::vector<Material> pictured = picturedMaterials();
+        std::vector<const Material*> materials = meshMaterials();
+        for (const Material& material : pictured) materials.push_back(&material);
+        const std::vector<Texture*> pictures = uiPictures();
         const RenderTarget stage(TargetFormat{.size = glm::ivec2(8), .forScene = true});
-        stage.bind();
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        rehearseMeshes();
-        for (ProgramVariants* variants : ProgramVariants::all()) {
-            for (const ProgramUse& use : variants->uses()) {
-                setBlending(use.blended);
-                variants->use(use.mix);
-                gpu_.draw(*Mesh::quad());
-            }
+        const auto inWindow = [&] {
+            bindWindow();
+            glViewport(0, 0, stage.size().x, stage.size().y);
+        };
+        const std::array<std::function<void()>, 2> binds{inWindow, [&] { stage.bind(); }};
+        shadows_.rehearse(binds);
+        effects_.rehearse(binds);
+        for (const auto& bind : binds) {
+            bind();
+            meshes_.rehearse(materials);
+            outlines_.rehearse();
         }
+        // The UI is drawn over the window alone.
+        inWindow();
+        ui_.rehearse(pictures, perRun<Fonts>().atlas());
         glFinish();
 
         // Nothing is compiled in play, so the compiler's built-in functions (some 6 MB) can go
@@ -155,20 +169,45 @@ private:
         }
     }
 
-    void rehearseMeshes() {
-        // Sprites and particles are unlit pictures, blended.
-        for (const bool pictured : {false, true}) {
-            meshes_.rehearse({.texture = pictured ? shapeTexture(SpriteShape::Disc) : nullptr,
-                              .unlit = true,
-                              .transparent = true});
-        }
+    std::vector<const Material*> meshMaterials() const {
+        std::vector<const Material*> materials;
         for (const auto& object : world().objects()) {
             object->forEach<MeshRenderer>([&](const MeshRenderer& renderer) {
                 for (const MeshPart& part : renderer.parts) {
-                    if (part.material) meshes_.rehearse(*part.material);
+                    if (part.material) materials.push_back(part.material.get());
                 }
             });
         }
+        return materials;
+    }
+
+    /// Sprites and particles are unlit pictures, blended.
+    std::vector<Material> picturedMaterials() const {
+        const auto pictured = [](std::shared_ptr<Texture> texture) {
+            return Material{.texture = std::move(texture), .unlit = true, .transparent = true};
+        };
+        std::vector<Material> materials{pictured(nullptr)};
+        for (const auto& object : world().objects()) {
+            object->forEach<ParticleSystem>([&](const ParticleSystem& particles) {
+                materials.push_back(pictured(shapeTexture(particles.shape)));
+            });
+            object->forEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+                if (sprite.texture) materials.push_back(pictured(sprite.texture));
+            });
+        }
+        return materials;
+    }
+
+    std::vector<Texture*> uiPictures() const {
+        std::vector<Texture*> pictures;
+        for (const auto& object : world().objects()) {
+            object->forEach<Image>([&](const Image& image) {
+                if (image.texture) pictures.push_back(image.texture.get());
+            });
+        }
+        std::sort(pictures.begin(), pictures.end());
+        pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+        return pictures;
     }
 
     /// Adds the time that `work` takes on the processor and the rasteriser to its pass.

@@ -1,5 +1,8 @@
 #include "platform/render/gl/mesh_pass.h"
 
+#include <set>
+#include <tuple>
+
 #include "platform/render/environment.h"
 #include "platform/render/outline.h"
 
@@ -122,14 +125,33 @@ void MeshPass::drawTransparent(const View& view) {
     drawAll(view, view.transparent);
 }
 
-void MeshPass::rehearse(const Material& material) {
-    for (const bool faded : {false, true}) {
-        const unsigned features = featuresOf(material, faded || material.transparent);
-        if (!rehearsed_.insert(features).second) continue;
-        programs_.use(features);
-        setBlending(features & kBlended);
-        gpu_.draw(*Mesh::quad());
+void MeshPass::rehearse(std::span<const Material* const> materials) {
+    // The rasteriser's code depends on the kind and sampling of each texture, not on its pixels.
+    std::set<std::tuple<unsigned, const Texture*, const Texture*>> rehearsed;
+    glEnable(GL_DEPTH_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    for (const Material* material : materials) {
+        for (const bool faded : {false, true}) {
+            const unsigned features = featuresOf(*material, faded || material->transparent);
+            const Texture* texture = features & kTextured ? material->texture.get() : nullptr;
+            const Texture* lightMap = features & kLightMapped ? material->lightMap.get() : nullptr;
+            if (!rehearsed.emplace(features, texture, lightMap).second) continue;
+            const Program& program = programs_.use(features);
+            setBlending(features & kBlended);
+            glDepthMask(!(features & kBlended));
+            if (texture) gpu_.bind(*material->texture, 0, Sampling::World);
+            if (lightMap) {
+                gpu_.bind(*material->lightMap, 1, Sampling::Plain);
+                program.set("lightMap", 1);
+            }
+            for (const bool outlined : {false, true}) {
+                setCapability(GL_STENCIL_TEST, outlined);
+                gpu_.draw(*Mesh::quad());
+            }
+        }
     }
+    glDisable(GL_STENCIL_TEST);
 }
 
 void MeshPass::drawAll(const View& view, const std::vector<View::Item>& items) {

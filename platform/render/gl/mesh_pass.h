@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <span>
 
 #include "platform/render/gl/gpu.h"
 #include "platform/render/gl/program.h"
@@ -15,9 +15,9 @@ public:
 
     void drawOpaque(const View& view);
     void drawTransparent(const View& view);
-    /// Draws once with each program that `material` can be drawn with, whole and faded, into the
-    /// bound target, unless that has been done before.
-    void rehearse(const Material& material);
+    /// Draws once into the bound target with each program that one of `materials` can be drawn
+    /// with, whole and faded, outlined or not, with its textures bound as a frame binds them.
+    void rehearse(std::span<const Material* const> materials);
 
 private:
     void drawAll(const View& view, const std::vector<View::Item>& items);
@@ -25,7 +25,6 @@ private:
 
     Gpu& gpu_;
     ProgramVariants programs_;
-    std::set<unsigned> rehearsed_;
 };
 
 } // namespace od

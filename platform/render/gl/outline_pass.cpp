@@ -45,7 +45,7 @@ bool clipToNear(Vec4& from, Vec4& to, float nearClip) {
 // Outlines are drawn in the middle of the transparent pass, whose blending stays on.
 OutlinePass::OutlinePass(Gpu& gpu)
     : gpu_(gpu),
-      programs_(kOutlineVertex, kOutlineFragment, {}, {{0, true}}),
+      programs_(kOutlineVertex, kOutlineFragment, {}),
       geometry_(sizeof(Vertex), {{offsetof(Vertex, position), 3}, {offsetof(Vertex, stroke), 3}}) {}
 
 void OutlinePass::draw(const View& view) {
@@ -68,11 +68,25 @@ void OutlinePass::draw(const View& view, const Outline& outline) {
     for (const View::Item& item : view.opaque) {
         if (item.draw->object->isWithin(outline.subject())) addSilhouette(view, *item.draw);
     }
-    if (indices_.empty()) return;
+    if (!indices_.empty()) drawStrokes(outline.color);
+}
 
+void OutlinePass::rehearse() {
+    vertices_.clear();
+    indices_.clear();
+    halfSize_ = Vec2(1);
+    reach_ = 1;
+    addStroke(Vec3(-1, 0, 0), Vec3(1, 0, 0));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    setBlending(true);
+    drawStrokes(kWhite);
+}
+
+void OutlinePass::drawStrokes(Color color) {
     const Program& program = programs_.use(0);
     program.set("halfSize", halfSize_);
-    program.set("color", outline.color);
+    program.set("color", color);
     program.set("reach", reach_);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);

@@ -15,6 +15,8 @@ public:
     explicit OutlinePass(Gpu& gpu);
 
     void draw(const View& view);
+    /// Strokes a line across the bound target, as an outline is stroked.
+    void rehearse();
 
 private:
     struct Vertex {
@@ -41,6 +43,7 @@ private:
     void addCovers(const View& view, const View::Item& item);
     void addSilhouette(const View& view, const MeshDraw& draw);
     void addStroke(Vec3 from, Vec3 to);
+    void drawStrokes(Color color);
 
     Gpu& gpu_;
     ProgramVariants programs_;

@@ -19,7 +19,6 @@ constexpr std::string_view kCountingMain =
 constexpr unsigned kCountingMix = 1u << 31;
 
 struct MadeVariants {
-    std::vector<ProgramVariants*> all;
     int programs = 0;
 };
 
@@ -113,19 +112,8 @@ void Program::set(std::string_view uniform, const Mat4& value) const {
 }
 
 ProgramVariants::ProgramVariants(std::string_view vertex, std::string_view fragment,
-                                 std::initializer_list<std::string_view> features,
-                                 std::initializer_list<ProgramUse> uses)
-    : vertex_(vertex), fragment_(fragment), features_(features), uses_(uses) {
-    perRun<MadeVariants>().all.push_back(this);
-}
-
-ProgramVariants::~ProgramVariants() {
-    std::erase(perRun<MadeVariants>().all, this);
-}
-
-const std::vector<ProgramVariants*>& ProgramVariants::all() {
-    return perRun<MadeVariants>().all;
-}
+                                 std::initializer_list<std::string_view> features)
+    : vertex_(vertex), fragment_(fragment), features_(features) {}
 
 int ProgramVariants::made() {
     return perRun<MadeVariants>().programs;

@@ -65,29 +65,17 @@ private:
     std::map<std::string, GLint, std::less<>> uniforms_;
 };
 
-/// A way that a pass draws: a mix of features, blended or not.
-struct ProgramUse {
-    unsigned mix = 0;
-    bool blended = false;
-};
-
 /// One pair of shaders, compiled on demand for each mix of features so that no pixel pays for a
 /// branch. Feature `n` is bit `n` of a mix, and a macro of that name in the sources.
 class ProgramVariants {
 public:
-    /// `uses` are the ways its pass draws whatever the scene, which are rehearsed before play.
     ProgramVariants(std::string_view vertex, std::string_view fragment,
-                    std::initializer_list<std::string_view> features,
-                    std::initializer_list<ProgramUse> uses = {});
+                    std::initializer_list<std::string_view> features);
     ProgramVariants(const ProgramVariants&) = delete;
     ProgramVariants& operator=(const ProgramVariants&) = delete;
-    ~ProgramVariants();
 
-    /// Those of the run, in the order they were made.
-    static const std::vector<ProgramVariants*>& all();
     /// How many programs the run has made so far.
     static int made();
-    const std::vector<ProgramUse>& uses() const { return uses_; }
 
     /// Puts the variant in use, or its counting twin while fragments are counted.
     const Program& use(unsigned mix);
@@ -96,7 +84,6 @@ private:
     std::string_view vertex_;
     std::string_view fragment_;
     std::vector<std::string_view> features_;
-    std::vector<ProgramUse> uses_;
     std::map<unsigned, Program> programs_;
 };
 

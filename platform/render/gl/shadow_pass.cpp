@@ -51,10 +51,7 @@ int shadowResolutionAt(float remoteness) {
 } // namespace
 
 ShadowPass::ShadowPass(Gpu& gpu, EffectPass& effects)
-    : gpu_(gpu),
-      effects_(effects),
-      programs_(kShadowVertex, kShadowFragment, {"ON_GROUND"}, {{kFlattening}, {kOnGround, true}}) {
-}
+    : gpu_(gpu), effects_(effects), programs_(kShadowVertex, kShadowFragment, {"ON_GROUND"}) {}
 
 void ShadowPass::prepare(const View& view, const std::vector<MeshDraw>& draws) {
     shadows_.dropOrphans();
@@ -125,13 +122,28 @@ void ShadowPass::paint(Shadow& shadow, const Bounds& area, int resolution) {
 void ShadowPass::draw(const View& view) {
     setBlending(true);
     glDepthMask(GL_FALSE);
-    for (const Shadow* shadow : inSight_) {
-        const Program& program = programs_.use(kOnGround);
-        program.set("toClip", view.worldToClip * shadow->placement);
-        program.set("opacity", shadow->opacity);
-        shadow->image->bindPicture();
-        gpu_.draw(*Mesh::quad());
+    for (const Shadow* shadow : inSight_) lay(*shadow, view.worldToClip * shadow->placement);
+}
+
+void ShadowPass::rehearse(std::span<const std::function<void()>> binds) {
+    Shadow shadow;
+    shadow.source = {{Mesh::quad().get(), Mat4(1)}};
+    paint(shadow, Mesh::quad()->bounds(), kLowestShadowResolution);
+    for (const auto& bind : binds) {
+        bind();
+        glEnable(GL_DEPTH_TEST);
+        setBlending(true);
+        glDepthMask(GL_FALSE);
+        lay(shadow, Mat4(1));
     }
+}
+
+void ShadowPass::lay(const Shadow& shadow, const Mat4& toClip) {
+    const Program& program = programs_.use(kOnGround);
+    program.set("toClip", toClip);
+    program.set("opacity", shadow.opacity);
+    shadow.image->bindPicture();
+    gpu_.draw(*Mesh::quad());
 }
 
 } // namespace od

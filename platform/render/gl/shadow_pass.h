@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include "platform/render/gl/effect_pass.h"
 #include "platform/render/shadow_caster.h"
 #include "platform/render/view.h"
@@ -15,6 +18,9 @@ public:
     /// Brings the images up to date, which changes the bound target.
     void prepare(const View& view, const std::vector<MeshDraw>& draws);
     void draw(const View& view);
+    /// Paints a shadow as `prepare` paints one, and lays it in each target that one of `binds`
+    /// binds, as `draw` does.
+    void rehearse(std::span<const std::function<void()>> binds);
 
 private:
     /// A mesh, and the matrix that lays it on the ground.
@@ -30,6 +36,7 @@ private:
 
     static Flattened flatten(const ShadowCaster& caster, const std::vector<MeshDraw>& draws);
     void paint(Shadow& shadow, const Bounds& area, int resolution);
+    void lay(const Shadow& shadow, const Mat4& toClip);
 
     Gpu& gpu_;
     EffectPass& effects_;

@@ -68,12 +68,7 @@ void setDepthState(GLboolean writes) {
 // The values of `UiShading` are the mixes of these features.
 UiPass::UiPass(Gpu& gpu)
     : gpu_(gpu),
-      programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH", "SHAPE"},
-                {{unsigned(UiShading::Flat)},
-                 {unsigned(UiShading::Flat), true},
-                 {unsigned(UiShading::Shape), true},
-                 {unsigned(UiShading::Picture), true},
-                 {unsigned(UiShading::Glyph), true}}),
+      programs_(kUiVertex, kUiFragment, {"PICTURE", "GLYPH", "SHAPE"}),
       geometry_(sizeof(UiVertex), {{offsetof(UiVertex, position), 2},
                                    {offsetof(UiVertex, color), 4, GL_UNSIGNED_BYTE},
                                    {offsetof(UiVertex, uv), 2},
@@ -108,6 +103,24 @@ void UiPass::draw(const DrawList& list) {
         }
         gpu_.draw(geometry_, batch.indices);
     }
+}
+
+void UiPass::rehearse(std::span<Texture* const> pictures, Texture& atlas) {
+    DrawList rehearsal;
+    const Vec2 size(screen().size);
+    rehearsal.vertices = {{Vec2(0)}, {Vec2(2 * size.x, 0)}, {Vec2(0, 2 * size.y)}};
+    const Rect all{Vec2(0), size};
+    rehearsal.occlude({Vec2(0), size / 2.0f});
+    const auto add = [&](UiShading shading, Texture* texture) {
+        std::vector<std::uint32_t>& indices = rehearsal.indicesFor(shading, texture, all);
+        indices.insert(indices.end(), {0, 1, 2});
+    };
+    add(UiShading::Flat, nullptr);
+    add(UiShading::Shape, nullptr);
+    for (Texture* picture : pictures) add(UiShading::Picture, picture);
+    add(UiShading::Glyph, &atlas);
+    prepare(rehearsal);
+    draw(rehearsal);
 }
 
 } // namespace od
