@@ -46,6 +46,28 @@ void ObjectiveRaycaster::DisableRaycast() {
 }
 
 void ObjectiveRaycaster::HandleOutlineRaycast() {
+    // A button that this look offers again stays shown, rather than being hidden and shown anew.
+    hidingLater_ = true;
+    try {
+        look();
+    } catch (...) {
+        hideUnoffered();
+        throw;
+    }
+    hideUnoffered();
+}
+
+void ObjectiveRaycaster::hideUnoffered() {
+    hidingLater_ = false;
+    if (!PlayerController::instance) return;
+    const PlayerController& controls = *PlayerController::instance;
+    for (const auto& [button, hide] :
+         {std::pair{controls.ClickButton, &hideClick_}, {controls.holdButton, &hideHold_}}) {
+        if (std::exchange(*hide, false)) button->object().hide();
+    }
+}
+
+void ObjectiveRaycaster::look() {
     ClearButtonListener();
     if (putDownFor_ != ObjectiveManager::instance->currentTaskType) putDownFor_.reset();
     const auto hit = physics().raycast(cam->rayThrough(Vec2(screen().size) / 2.0f), rayDistance);
@@ -102,8 +124,13 @@ void ObjectiveRaycaster::SetupClickAction(TaskType type) {
 void ObjectiveRaycaster::ClearButtonListener() {
     const Handle<PlayerController> controls = PlayerController::instance;
     if (!controls) return;
-    for (const Handle<Button> button : {controls->ClickButton, controls->holdButton}) {
-        button->object().hide();
+    for (const auto& [button, hide] :
+         {std::pair{controls->ClickButton, &hideClick_}, {controls->holdButton, &hideHold_}}) {
+        if (hidingLater_) {
+            *hide = true;
+        } else {
+            button->object().hide();
+        }
         button->onClick.clear();
     }
 }
@@ -111,6 +138,7 @@ void ObjectiveRaycaster::ClearButtonListener() {
 void ObjectiveRaycaster::AddListenerToClickButton(Action action) {
     if (!PlayerController::instance) return;
     Button& button = *PlayerController::instance->ClickButton;
+    hideClick_ = false;
     button.object().show();
     clickAction_ = std::move(action);
     button.onClick.add(*this, [this, &button] {
@@ -131,6 +159,7 @@ void ObjectiveRaycaster::AddListenerToHoldButton(Action onStartHold, Action onHo
     if (!PlayerController::instance) return;
     Button& button = *PlayerController::instance->holdButton;
     button.onClick.clear();
+    hideHold_ = false;
     button.object().show();
     holdFillImage->fillAmount = 1;
 

@@ -36,7 +36,7 @@ public:
     bool IsAlwaysAvailableTag(std::string_view tag) const;
 
     void SetupClickAction(TaskType type);
-    static void ClearButtonListener();
+    void ClearButtonListener();
     void AddListenerToClickButton(Action action);
     /// `fadeOutSprite`, which may be empty, fades with the button's fill.
     void AddListenerToHoldButton(Action onStartHold, Action onHoldComplete, Action onHoldCancel,
@@ -47,6 +47,8 @@ public:
 private:
     void onCreate() override;
     void onUpdate() override;
+    void look();
+    void hideUnoffered();
     void outline(SceneObject& seen);
     Routine HoldToActivate(Action onComplete, Handle<SpriteRenderer> fadeOutSprite);
     /// Sets the hand-held tool to work, or to rest, and shows the fill meanwhile.
@@ -61,6 +63,10 @@ private:
     Action holdComplete_;
     Action holdCancel_;
     Handle<SpriteRenderer> holdFade_;
+    // While looking, the buttons that are taken back are hidden only once the look is over.
+    bool hidingLater_ = false;
+    bool hideClick_ = false;
+    bool hideHold_ = false;
 };
 
 } // namespace od

@@ -1,8 +1,19 @@
 #include "platform/ui/image.h"
 
 #include "platform/ui/painter.h"
+#include "platform/ui/ui.h"
 
 namespace od {
+
+Image::Image(const ImageStyle& imageStyle) : style(imageStyle) {
+    Ui::track(*this);
+}
+
+std::unique_ptr<Component> Image::copy() const {
+    auto made = std::make_unique<Image>(*this);
+    Ui::track(*made);
+    return made;
+}
 
 void Image::paint(Painter& painter) {
     const float share = clamp01(fillAmount);

@@ -34,12 +34,12 @@ public:
     /// Whether presses stop here, instead of reaching what lies beneath.
     bool blocksInput = false;
 
-    explicit Image(const ImageStyle& imageStyle = {}) : style(imageStyle) {}
+    explicit Image(const ImageStyle& imageStyle = {});
 
     Color color() const override { return style.color; }
     void setColor(Color color) override { style.color = color; }
     void paint(Painter& painter) override;
-    std::unique_ptr<Component> copy() const override { return std::make_unique<Image>(*this); }
+    std::unique_ptr<Component> copy() const override;
 };
 
 } // namespace od

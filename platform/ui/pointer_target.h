@@ -17,6 +17,9 @@ struct Finger {
 /// of its destruction, the finger's moves and its release come here too.
 class PointerTarget : public Component {
 public:
+    PointerTarget();
+    PointerTarget(const PointerTarget& original);
+
     virtual void press(const Finger& /*finger*/) {}
     virtual void drag(const Finger& /*finger*/) {}
     /// `tapped`: the finger was lifted, not cancelled, and is over this element.

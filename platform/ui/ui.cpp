@@ -20,16 +20,22 @@ bool blocksPresses(const SceneObject& object) {
     return (target && target->isLive()) || (image && image->isLive() && image->blocksInput);
 }
 
-SceneObject* topmostAt(SceneObject& object, Vec2 point) {
-    if (!object.isShown() || object.scale().x == 0) return nullptr;
-    if (const auto group = object.get<CanvasGroup>(); group && !group->takesInput) return nullptr;
-
-    const auto& children = object.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (SceneObject* hit = topmostAt(**child, point)) return hit;
+/// Whether a press would find `upper` before `lower`, two elements of one canvas: a child lies
+/// over its parent, and a later sibling's tree over an earlier one's.
+bool liesOver(const SceneObject& upper, const SceneObject& lower) {
+    if (upper.isWithin(lower)) return true;
+    if (lower.isWithin(upper)) return false;
+    std::vector<const SceneObject*> upperLine;
+    for (const SceneObject* node = &upper; node; node = node->parent()) upperLine.push_back(node);
+    const SceneObject* lowerBranch = &lower;
+    while (lowerBranch->parent() && std::ranges::count(upperLine, lowerBranch->parent()) == 0) {
+        lowerBranch = lowerBranch->parent();
     }
-    const auto rect = object.get<UiRect>();
-    return rect && rect->worldBounds().contains(point) && blocksPresses(object) ? &object : nullptr;
+    if (!lowerBranch->parent()) return false;
+    const auto upperBranch =
+        std::ranges::find(upperLine, lowerBranch->parent(), &SceneObject::parent);
+    return upperBranch != upperLine.end() &&
+           (*upperBranch)->siblingIndex() > lowerBranch->siblingIndex();
 }
 
 template <class Call>
@@ -45,6 +51,14 @@ int fingerOf(Key key) {
 }
 
 } // namespace
+
+PointerTarget::PointerTarget() {
+    Ui::track(*this);
+}
+
+PointerTarget::PointerTarget(const PointerTarget& original) : Component(original) {
+    Ui::track(*this);
+}
 
 Vec2 canvasSize() {
     return Vec2(glm::max(screen().size, 1)) / pixelsPerCanvasUnit();
@@ -65,12 +79,50 @@ void Ui::add(Canvas& canvas) {
     canvas.object().getOrAdd<UiRect>().setPlace({.size = canvasSize()});
 }
 
-SceneObject* Ui::elementAt(Vec2 pixels) const {
-    for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
-        if (!*canvas || !((*canvas)->isSystem || application().hasFocus())) continue;
-        if (SceneObject* hit = topmostAt((*canvas)->object(), pixelsToCanvas(pixels))) return hit;
+void Ui::track(Component& taker) {
+    Ui* const known = Run::find<Ui>();
+    if (!known) return;
+    auto& takers = known->takers_;
+    if (takers.size() == takers.capacity()) {
+        std::erase_if(takers, [](const Taker& kept) { return !kept.component; });
     }
-    return nullptr;
+    takers.push_back({taker, {}});
+}
+
+SceneObject* Ui::elementAt(Vec2 pixels) const {
+    const Vec2 point = pixelsToCanvas(pixels);
+    SceneObject* top = nullptr;
+    int topCanvas = -1;
+    for (const Taker& taker : takers_) {
+        if (!taker.component || !taker.component->isLive()) continue;
+        SceneObject& element = taker.component->object();
+        if (!taker.rect) taker.rect = element.get<UiRect>();
+        if (!taker.rect || !taker.rect->worldBounds().contains(point)) continue;
+        if (&element == top || !blocksPresses(element)) continue;
+        const int canvas = reachingCanvas(element);
+        if (canvas < 0 || canvas < topCanvas) continue;
+        if (canvas > topCanvas || liesOver(element, *top)) {
+            top = &element;
+            topCanvas = canvas;
+        }
+    }
+    return top;
+}
+
+int Ui::reachingCanvas(const SceneObject& element) const {
+    const bool focused = application().hasFocus();
+    int reaching = -1;
+    for (const SceneObject* node = &element; node; node = node->parent()) {
+        if (!node->isShown() || node->scale().x == 0) break;
+        if (const auto group = node->get<CanvasGroup>(); group && !group->takesInput) break;
+        for (std::size_t i = 0; i < canvases_.size(); ++i) {
+            const Handle<Canvas> canvas = canvases_[i];
+            if (canvas && &canvas->object() == node && (canvas->isSystem || focused)) {
+                reaching = std::max(reaching, static_cast<int>(i));
+            }
+        }
+    }
+    return reaching;
 }
 
 bool Ui::canReach(const SceneObject& element) const {

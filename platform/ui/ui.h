@@ -13,6 +13,7 @@ namespace od {
 
 class DrawList;
 class TextField;
+class UiRect;
 
 /// The UI is laid out for this size, which always fits: a screen of another shape adds room.
 inline constexpr Vec2 kReferenceSize{1920, 1080};
@@ -27,6 +28,8 @@ Vec2 canvasToPixels(Vec2 units);
 class Ui {
 public:
     void add(Canvas& canvas);
+    /// Made by each component that can take or stop a press, so that a press looks at those alone.
+    static void track(Component& taker);
 
     /// The element that would take a press there; null if there is none.
     SceneObject* elementAt(Vec2 pixels) const;
@@ -66,8 +69,18 @@ private:
     void beginPress(int finger, Vec2 pixels);
     void endPress(int finger, bool lifted);
     SceneObject* buttonFor(Key key, const SceneObject& within) const;
+    /// The place in `canvases_` of the highest canvas from which a press could reach `element`;
+    /// -1 if there is none.
+    int reachingCanvas(const SceneObject& element) const;
 
     std::vector<Handle<Canvas>> canvases_; ///< From the bottom up.
+    struct Taker {
+        Handle<Component> component;
+        /// Its object's rectangle, found on the first press after it was made.
+        mutable Handle<UiRect> rect;
+    };
+
+    std::vector<Taker> takers_;
     std::map<int, Press> presses_;
     std::vector<PassingLabel> labels_;
     Handle<TextField> focused_;

@@ -69,6 +69,39 @@ TEST_F(Pointers, APressSurvivesRewiringAndItsReleaseAlwaysArrives) {
     EXPECT_EQ(releases, 3);
 }
 
+TEST_F(Pointers, APressFindsTheTopmostElementAsElementsComeAndGo) {
+    std::string clicked;
+    const auto addPad = [&](SceneObject& parent, const char* name) -> SceneObject& {
+        Button& made = addButton(parent, name, centred({0, 0}, {200, 200}), {});
+        made.onClick.add(tester, [&clicked, name] { clicked = name; });
+        return made.object();
+    };
+    const auto tapMiddle = [&] {
+        clicked.clear();
+        pointer(Phase::Down, Vec2(screen().size) / 2.0f);
+        pointer(Phase::Up, Vec2(screen().size) / 2.0f);
+        return clicked;
+    };
+
+    SceneObject& under = addPad(canvas, "Under");
+    SceneObject& over = addPad(canvas, "Over");
+    EXPECT_EQ(tapMiddle(), "Over");
+    SceneObject& inner = addPad(under, "Inner");
+    addPad(addCanvas("Below", -1), "Below");
+    EXPECT_EQ(tapMiddle(), "Over");
+    over.setSiblingIndex(under.siblingIndex());
+    EXPECT_EQ(tapMiddle(), "Inner");
+    inner.add<CanvasGroup>().takesInput = false;
+    EXPECT_EQ(tapMiddle(), "Under");
+    under.destroy();
+    runFrames();
+    EXPECT_EQ(tapMiddle(), "Over");
+    over.setLocalScale({0, 1, 1});
+    EXPECT_EQ(tapMiddle(), "");
+    canvas.hide();
+    EXPECT_EQ(tapMiddle(), "Below");
+}
+
 TEST_F(Pointers, FingersWorkAtOnceAndLosingFocusLetsGoOfEverything) {
     pointer(Phase::Down, Ui::centreOf(stick.object()) + Vec2(90, 0), 1);
     pointer(Phase::Down, Ui::centreOf(action), 2);
