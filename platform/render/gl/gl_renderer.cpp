@@ -4,12 +4,14 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include "platform/core/screen.h"
+#include "platform/core/side_thread.h"
 #include "platform/render/gl/mesh_pass.h"
 #include "platform/render/gl/outline_pass.h"
 #include "platform/render/gl/shadow_pass.h"
@@ -264,13 +266,13 @@ private:
     }
 
     void drawCamera(const Camera& camera, ClearMode clearMode) {
+        const glm::ivec2 size = offscreen_ ? offscreen_->size() : screen().size;
         timed(Pass::Choosing, [&] {
             draws_.clear();
             for (Drawable* drawable : Drawable::live()) {
                 if (!camera.cullingMask.contains(drawable->object().layer)) continue;
                 drawable->collect(camera.object().rotation(), draws_);
             }
-            const glm::ivec2 size = offscreen_ ? offscreen_->size() : screen().size;
             if (!keepsChoices) {
                 carried_.forget();
                 world_.forget();
@@ -289,17 +291,32 @@ private:
             }
             carried_.covered = world_.covered;
             carried_.look(camera, size, draws_);
-            world_.look(camera, size, draws_);
         });
-        gpu_.source = Source::Shadows;
-        timed(Pass::Shadows, [&] { shadows_.prepare(world_, draws_); });
+        // The world is chosen beside this thread while it hands over the view model, which lies
+        // nearer than all of it and so needs nothing of its choice. Timed passes come one by one.
+        const auto chooseWorld = [&] { world_.look(camera, size, draws_); };
+        std::optional<SideThread::Running> choosing;
+        if (profilesPasses) {
+            timed(Pass::Choosing, chooseWorld);
+        } else {
+            choosing.emplace(chooser_.start(chooseWorld));
+        }
 
         countingFragments() = counting_;
+        const auto bindTarget = [&] { offscreen_ ? offscreen_->bind() : bindWindow(); };
         timed(Pass::Opaque, [&] {
-            offscreen_ ? offscreen_->bind() : bindWindow();
+            bindTarget();
             clearTarget(clearMode, counting_ ? kBlack : camera.background);
             gpu_.source = Source::Hands;
             meshes_.drawOpaque(carried_);
+        });
+        if (choosing) choosing->join();
+        gpu_.source = Source::Shadows;
+        countingFragments() = false;
+        timed(Pass::Shadows, [&] { shadows_.prepare(world_, draws_); });
+        countingFragments() = counting_;
+        timed(Pass::Opaque, [&] {
+            bindTarget();
             gpu_.source = Source::World;
             meshes_.drawOpaque(world_);
         });
@@ -324,6 +341,7 @@ private:
     bool counting_ = false;
     std::vector<MeshDraw> draws_;
     WorkerPool choosers_{chooserCount()};
+    SideThread chooser_;
     View world_{View::Of::World, choosers_};
     View carried_{View::Of::ViewModel, choosers_};
     DrawList drawList_;
