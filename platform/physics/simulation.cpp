@@ -1,5 +1,6 @@
 #include "platform/physics/simulation.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
@@ -215,10 +216,30 @@ struct SphereSweep : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
-void setFriction(Proxy& proxy, bool atRest) {
+float frictionOf(const Proxy& proxy, bool atRest) {
     const auto& own = proxy.collider.material;
     const PhysicsMaterial material = own ? *own : PhysicsMaterial{};
-    proxy.solid().setFriction(atRest ? material.staticFriction : material.dynamicFriction);
+    return atRest ? material.staticFriction : material.dynamicFriction;
+}
+
+void setFriction(Proxy& proxy, bool atRest) {
+    proxy.solid().setFriction(frictionOf(proxy, atRest));
+}
+
+/// To the bit, so that not even the sign of a zero differs.
+bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool sameBits(const btVector3& a, const btVector3& b) {
+    return sameBits(a.x(), b.x()) && sameBits(a.y(), b.y()) && sameBits(a.z(), b.z()) &&
+           sameBits(a.w(), b.w());
+}
+
+bool sameBits(const btTransform& a, const btTransform& b) {
+    return sameBits(a.getBasis()[0], b.getBasis()[0]) &&
+           sameBits(a.getBasis()[1], b.getBasis()[1]) &&
+           sameBits(a.getBasis()[2], b.getBasis()[2]) && sameBits(a.getOrigin(), b.getOrigin());
 }
 
 } // namespace
@@ -345,12 +366,26 @@ const TouchSet& Simulation::step(const std::vector<RigidBody*>& bodies) {
         if (proxy && load(*proxy, *body)) ++changes_;
     }
 
-    // Contacts kept from the last step would hold a body that has since been turned or moved.
-    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
-        dispatcher_.getManifoldByIndexInternal(i)->clearManifold();
+    if (givenAgain(movers)) {
+        // A body that stands still is stepped the same again and again. Its contacts and the
+        // velocities that the solver gave it are kept; the broadphase still goes through its step,
+        // so that it holds and orders its pairs as it would have.
+        world_.updateAabbs();
+        world_.computeOverlappingPairs();
+        for (std::size_t i = 0; i < lastStep_.movers.size(); ++i) {
+            btRigidBody& solid = *lastStep_.movers[i].solid;
+            solid.setLinearVelocity(lastStep_.gave[i].first);
+            solid.setAngularVelocity(lastStep_.gave[i].second);
+        }
+    } else {
+        // Contacts kept from the last step would hold a body that has since been turned or moved.
+        for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+            dispatcher_.getManifoldByIndexInternal(i)->clearManifold();
+        }
+        // What the step moves, its proxy follows once the body has given the object its pose.
+        world_.stepSimulation(kPhysicsStep, 0);
+        noteWhatItGave();
     }
-    // What the step moves, its proxy follows once the body has given the object its pose.
-    world_.stepSimulation(kPhysicsStep, 0);
 
     met_.clear();
     collectContacts(touching_);
@@ -362,6 +397,61 @@ const TouchSet& Simulation::step(const std::vector<RigidBody*>& bodies) {
         return std::ranges::find(met_, entry.first) == met_.end();
     });
     return touching_;
+}
+
+bool Simulation::givenAgain(const std::vector<Proxy*>& movers) {
+    StepMemory& now = thisStep_;
+    now.changes = changes_;
+    now.movers.clear();
+    for (Proxy* proxy : movers) {
+        if (!proxy) continue;
+        btRigidBody& solid = proxy->solid();
+        now.movers.push_back({&solid, solid.getWorldTransform(), solid.getLinearVelocity(),
+                              solid.getAngularVelocity(), solid.getLinearFactor(),
+                              solid.getAngularFactor()});
+    }
+    // The pairs decide which contacts are sought, and the parties' frictions are set as they are.
+    now.pairs.clear();
+    const btBroadphasePairArray& pairs = world_.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        const Proxy& first = Proxy::of(*a);
+        const Proxy& second = Proxy::of(*b);
+        const bool atRest = first.atRest && second.atRest;
+        now.pairs.push_back({a, b, first.collider.isTrigger || second.collider.isTrigger,
+                             frictionOf(first, atRest), frictionOf(second, atRest)});
+    }
+
+    const StepMemory& last = lastStep_;
+    const auto sameMover = [](const StepMemory::Mover& a, const StepMemory::Mover& b) {
+        return a.solid == b.solid && sameBits(a.place, b.place) &&
+               sameBits(a.velocity, b.velocity) && sameBits(a.spin, b.spin) &&
+               sameBits(a.linearFactor, b.linearFactor) &&
+               sameBits(a.angularFactor, b.angularFactor);
+    };
+    const auto samePair = [](const StepMemory::Pair& a, const StepMemory::Pair& b) {
+        return a.first == b.first && a.second == b.second && a.eitherTrigger == b.eitherTrigger &&
+               sameBits(a.firstFriction, b.firstFriction) &&
+               sameBits(a.secondFriction, b.secondFriction);
+    };
+    if (last.leftInPlace && last.changes == now.changes &&
+        std::ranges::equal(last.movers, now.movers, sameMover) &&
+        std::ranges::equal(last.pairs, now.pairs, samePair))
+        return true;
+    std::swap(lastStep_, thisStep_);
+    lastStep_.gave.clear();
+    lastStep_.leftInPlace = false;
+    return false;
+}
+
+void Simulation::noteWhatItGave() {
+    StepMemory& step = lastStep_;
+    step.leftInPlace = true;
+    for (const StepMemory::Mover& mover : step.movers) {
+        step.gave.emplace_back(mover.solid->getLinearVelocity(), mover.solid->getAngularVelocity());
+        if (!sameBits(mover.solid->getWorldTransform(), mover.place)) step.leftInPlace = false;
+    }
 }
 
 Touch& Simulation::touchOf(const Proxy& a, const Proxy& b, TouchSet& touches) {

@@ -138,6 +138,40 @@ private:
     /// The last ray, and the last sphere's sweep.
     std::array<LastCast, 2> lastCasts_;
     LastCheck lastCheck_;
+
+    /// What the last step was given, and what it gave. A step that is given the same again, after
+    /// one that left every body where it found it, would give the same again.
+    struct StepMemory {
+        struct Mover {
+            btRigidBody* solid = nullptr;
+            btTransform place;
+            btVector3 velocity;
+            btVector3 spin;
+            btVector3 linearFactor;
+            btVector3 angularFactor;
+        };
+        /// A pair that the broadphase holds, and what the contacts between them would be given.
+        struct Pair {
+            const btCollisionObject* first = nullptr;
+            const btCollisionObject* second = nullptr;
+            bool eitherTrigger = false;
+            float firstFriction = 0;
+            float secondFriction = 0;
+        };
+        std::optional<std::uint64_t> changes;
+        std::vector<Mover> movers;
+        std::vector<Pair> pairs;
+        /// The movers' velocities after the step.
+        std::vector<std::pair<btVector3, btVector3>> gave;
+        bool leftInPlace = false;
+    };
+    /// Whether this step is given just what the last was, which then left its bodies in place;
+    /// if not, the memory is made this step's, with what it gives yet to be noted.
+    bool givenAgain(const std::vector<Proxy*>& movers);
+    /// Notes what the step gave, once Bullet has taken it.
+    void noteWhatItGave();
+    StepMemory lastStep_;
+    StepMemory thisStep_;
 };
 
 } // namespace od

@@ -19,6 +19,7 @@ public:
     Vec3 lastNormal{0};
     std::size_t mostContacts = 0;
     int triggerStays = 0;
+    int collisionStays = 0;
     Action whenEntered;
 
 private:
@@ -27,6 +28,7 @@ private:
     }
     void onCollisionEnter(const Collision& collision) override { say("hit", collision.other); }
     void onCollisionStay(const Collision& c) override {
+        ++collisionStays;
         lastNormal = c.contacts[0].normal;
         mostContacts = std::max(mostContacts, c.contacts.size());
     }
@@ -153,6 +155,37 @@ TEST_F(Bodies, StaticFrictionHoldsAndDynamicFrictionBrakes) {
     body.setVelocity({1, 0, 0});
     runFor(1s);
     EXPECT_NEAR(body.velocity().x, 1 + 5 - 0.1f * 10, 0.25f);
+}
+
+TEST_F(Bodies, ABodyAtRestFeelsItsFloorAndAnswersWhateverChangesUnderIt) {
+    BoxCollider& floor = addFloor();
+    const auto grip = std::make_shared<PhysicsMaterial>(PhysicsMaterial{1, 1});
+    floor.material = grip;
+    RigidBody& body = addBody({0, 1, 0});
+    const Feeler& feet = body.object().add<Feeler>();
+    physics().gravity = {2, -10, 0};
+    runFor(1s);
+    const Vec3 resting = body.object().position();
+    const Vec3 held = body.velocity();
+    const int staysBefore = feet.collisionStays;
+    runFor(1s);
+    EXPECT_EQ(body.object().position(), resting);
+    EXPECT_EQ(body.velocity(), held);
+    EXPECT_EQ(feet.collisionStays - staysBefore, 50);
+    EXPECT_THAT(feet.lastNormal, IsNear(kUp));
+
+    grip->staticFriction = grip->dynamicFriction = 0;
+    runFor(0.5s);
+    EXPECT_GT(body.object().position().x, resting.x + 0.1f);
+
+    grip->staticFriction = grip->dynamicFriction = 1;
+    runFor(1s);
+    const Vec3 stopped = body.object().position();
+    runFor(0.5s);
+    ASSERT_EQ(body.object().position(), stopped);
+    floor.isTrigger = true;
+    runFor(0.5s);
+    EXPECT_LT(body.object().position().y, stopped.y - 0.5f);
 }
 
 TEST_F(Bodies, TheDrawnPoseMovesEvenlyWhileGameCodeTurnsAndNudgesTheBody) {
