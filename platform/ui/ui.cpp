@@ -25,17 +25,16 @@ bool blocksPresses(const SceneObject& object) {
 bool liesOver(const SceneObject& upper, const SceneObject& lower) {
     if (upper.isWithin(lower)) return true;
     if (lower.isWithin(upper)) return false;
-    std::vector<const SceneObject*> upperLine;
-    for (const SceneObject* node = &upper; node; node = node->parent()) upperLine.push_back(node);
+    // The branches of the two that meet at the nearest object above both.
     const SceneObject* lowerBranch = &lower;
-    while (lowerBranch->parent() && std::ranges::count(upperLine, lowerBranch->parent()) == 0) {
+    while (lowerBranch->parent() && !upper.isWithin(*lowerBranch->parent())) {
         lowerBranch = lowerBranch->parent();
     }
-    if (!lowerBranch->parent()) return false;
-    const auto upperBranch =
-        std::ranges::find(upperLine, lowerBranch->parent(), &SceneObject::parent);
-    return upperBranch != upperLine.end() &&
-           (*upperBranch)->siblingIndex() > lowerBranch->siblingIndex();
+    const SceneObject* const meeting = lowerBranch->parent();
+    if (!meeting) return false;
+    const SceneObject* upperBranch = &upper;
+    while (upperBranch && upperBranch->parent() != meeting) upperBranch = upperBranch->parent();
+    return upperBranch && upperBranch->siblingIndex() > lowerBranch->siblingIndex();
 }
 
 template <class Call>
