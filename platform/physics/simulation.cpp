@@ -369,13 +369,16 @@ const TouchSet& Simulation::step(const std::vector<RigidBody*>& bodies) {
     if (givenAgain(movers)) {
         // A body that stands still is stepped the same again and again. Its contacts and the
         // velocities that the solver gave it are kept; the broadphase still goes through its step,
-        // so that it holds and orders its pairs as it would have.
+        // with the same bounds, so that it holds and orders its pairs as it would have.
+        world_.predictMotion(kPhysicsStep);
         world_.updateAabbs();
         world_.computeOverlappingPairs();
         for (std::size_t i = 0; i < lastStep_.movers.size(); ++i) {
             btRigidBody& solid = *lastStep_.movers[i].solid;
             solid.setLinearVelocity(lastStep_.gave[i].first);
             solid.setAngularVelocity(lastStep_.gave[i].second);
+            // Where the step would have left it, with its predicted place there too.
+            solid.setCenterOfMassTransform(btTransform(solid.getWorldTransform()));
         }
     } else {
         // Contacts kept from the last step would hold a body that has since been turned or moved.

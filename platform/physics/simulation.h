@@ -90,6 +90,9 @@ private:
 
         /// The bodies that move, in the order of the world's own list.
         const std::vector<btRigidBody*>& movingInOrder();
+        /// What a step does before it looks for pairs: each body's bounds then reach as far as
+        /// its velocity would take it.
+        void predictMotion(btScalar step) { predictUnconstraintMotion(step); }
 
         std::vector<btRigidBody*> moving_;
         bool arrived_ = true;
