@@ -75,6 +75,8 @@ public:
             ui_.prepare(drawList_);
         });
         if (!drawList_.coversScreen() && !cameras.empty()) drawWorld(cameras);
+        // The rasteriser shades the last of the world while the UI is set up over it.
+        gpu_.handOver();
         timed(Pass::Ui, [&] {
             gpu_.source = Source::Ui;
             countingFragments() = counting_;
@@ -309,6 +311,8 @@ private:
             clearTarget(clearMode, counting_ ? kBlack : camera.background);
             gpu_.source = Source::Hands;
             meshes_.drawOpaque(carried_);
+            // Shaded while the world is chosen.
+            gpu_.handOver();
         });
         if (choosing) choosing->join();
         gpu_.source = Source::Shadows;

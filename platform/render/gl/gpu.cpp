@@ -106,10 +106,13 @@ void Gpu::draw(const Geometry& geometry, std::span<const std::uint32_t> indices)
     ++handed.drawCalls;
     handed.triangles += triangles;
     queuedTriangles_ += triangles;
-    if (queuedTriangles_ >= kTrianglesToHandOver) {
-        glFlush();
-        queuedTriangles_ = 0;
-    }
+    if (queuedTriangles_ >= kTrianglesToHandOver) handOver();
+}
+
+void Gpu::handOver() {
+    if (queuedTriangles_ == 0) return;
+    glFlush();
+    queuedTriangles_ = 0;
 }
 
 void Gpu::bind(Texture& texture, int unit, Sampling sampling) {

@@ -34,6 +34,9 @@ public:
     /// Only these of its triangles.
     void draw(const Mesh& mesh, std::span<const std::uint32_t> indices);
     void draw(const Geometry& geometry, std::span<const std::uint32_t> indices);
+    /// Hands what is queued to the rasteriser, whose threads shade it while this thread goes on.
+    /// The draws hand over every so many triangles of their own accord.
+    void handOver();
 
 private:
     struct MeshCopy {
