@@ -21,7 +21,7 @@ TEST(SideThread, WorkIsDoneWhenJoinedAndWhatItThrowsComesBackThen) {
 
     const auto fail = [] { throw std::runtime_error("no room"); };
     SideThread::Running failing = side.start(fail);
-    EXPECT_THROW(side.start(count), std::logic_error);
+    EXPECT_THROW(const SideThread::Running second = side.start(count), std::logic_error);
     EXPECT_THROW(failing.join(), std::runtime_error);
     side.start(count).join();
     EXPECT_EQ(counted, 51 * 100'000L);
