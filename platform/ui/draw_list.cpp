@@ -26,17 +26,21 @@ std::vector<std::uint32_t>& DrawList::indicesFor(UiShading shading, Texture* tex
     return batch.indices;
 }
 
-void DrawList::occlude(const Rect& area) {
+std::optional<float> DrawList::occlude(const Rect& area) {
+    // Below this share of the screen an area is not worth a place in the world's occlusion map,
+    // and below this many pixels not worth the triangles of a solid.
     constexpr float kSmallestShare = 0.03f;
-    constexpr float kStep = 0.01f;
+    constexpr float kSmallestSolid = 32 * 32;
+    constexpr float kStep = 0.004f;
     const Vec2 screenSize(screen().size);
     if (area.contains(Vec2(0.5f)) && area.contains(screenSize - 0.5f)) {
         clear();
         coversScreen_ = true;
-        return;
     }
-    const Vec2 share = glm::max(area.size(), 0.0f) / screenSize;
-    if (share.x * share.y < kSmallestShare || depth_ - 2 * kStep <= -1) return;
+    const Vec2 size = glm::max(area.size(), 0.0f);
+    if (size.x * size.y < kSmallestSolid || !area.overlaps({Vec2(0), screenSize}) ||
+        depth_ - 2 * kStep <= -1)
+        return std::nullopt;
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Vec2& corner :
@@ -44,14 +48,20 @@ void DrawList::occlude(const Rect& area) {
         vertices.push_back({.position = corner, .depth = depth_ - kStep});
     }
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) occluders_.push_back(first + corner);
-    occludedAreas_.push_back(area);
+    const Vec2 share = size / screenSize;
+    if (share.x * share.y >= kSmallestShare) occludedAreas_.push_back(area);
+    // Nearer than its occluder, so that it is drawn where the occluder stands, and deeper than
+    // all that comes after it.
+    const float solid = depth_ - 1.5f * kStep;
     depth_ -= 2 * kStep;
+    return solid;
 }
 
 void DrawList::clear() {
     vertices.clear();
     occluders_.clear();
     occludedAreas_.clear();
+    solids_.clear();
     batchCount_ = 0;
     depth_ = 1;
     coversScreen_ = false;

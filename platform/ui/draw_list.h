@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,15 +60,23 @@ public:
     /// Whether the UI is opaque everywhere, so that nothing beneath it need be drawn.
     bool coversScreen() const { return coversScreen_; }
 
-    /// Triangles at the depths of the large opaque pieces. Whatever lies deeper need not be shaded.
+    /// Triangles at the depths of the opaque pieces. Whatever lies deeper need not be shaded.
     std::span<const std::uint32_t> occluders() const { return occluders_; }
-    /// Where those pieces are, in pixels from the screen's top left.
+    /// Where the large ones are, in pixels from the screen's top left: the world leaves out what
+    /// they hide.
     std::span<const Rect> occludedAreas() const { return occludedAreas_; }
+    /// Flat triangles that are opaque all over, drawn before the batches and into the depth
+    /// buffer, so that nothing that they hide is shaded.
+    std::span<const std::uint32_t> solids() const { return solids_; }
     /// The depth of the pieces that are added now.
     float depth() const { return depth_; }
 
-    /// Announces a piece that will be opaque all over `area`.
-    void occlude(const Rect& area);
+    /// Announces a piece that will be opaque all over `area`, and gives the depth at which to add
+    /// the solid that fills it. Gives none for an area too small to gain from one, or once the
+    /// depths run out.
+    std::optional<float> occlude(const Rect& area);
+    /// Where to put the indices of a solid, at the depth that `occlude` gave.
+    std::vector<std::uint32_t>& solidIndices() { return solids_; }
     /// Where to put the indices of a piece that lies within `bounds`.
     std::vector<std::uint32_t>& indicesFor(UiShading shading, Texture* texture, const Rect& bounds);
     void clear();
@@ -77,6 +86,7 @@ private:
     std::size_t batchCount_ = 0;
     std::vector<std::uint32_t> occluders_;
     std::vector<Rect> occludedAreas_;
+    std::vector<std::uint32_t> solids_;
     float depth_ = 0;
     bool coversScreen_ = false;
 };

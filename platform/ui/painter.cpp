@@ -25,6 +25,10 @@ int segmentsFor(float radiusInPixels) {
     return std::clamp(roundToInt(std::ceil(std::sqrt(radiusInPixels) * 1.3f)), 1, 20);
 }
 
+std::array<Vec2, 4> cornersOf(const Rect& r) {
+    return {r.min, Vec2(r.min.x, r.max.y), r.max, Vec2(r.max.x, r.min.y)};
+}
+
 bool isOpaque(const ImageStyle& style, const Texture* texture) {
     return style.color.a >= 1 && style.bottomColor.value_or(kWhite).a >= 1 && style.rimWidth == 0 &&
            !texture;
@@ -36,20 +40,60 @@ void Painter::box(const Rect& bounds, const ImageStyle& style, Texture* texture,
                   const Rect& pictureBounds) {
     const float radius = std::min({style.cornerRadius, bounds.size().x / 2, bounds.size().y / 2});
     const bool upright = transform[0].y == 0;
+    const float pixels = pixelsPerUnit();
+    // The middle of an opaque box is a solid, which hides what lies beneath it and is shaded
+    // once, without blending; the rest of the box is a frame around it.
+    std::optional<Rect> middle;
     if (upright && tint.a >= 1 && isOpaque(style, texture)) {
-        // Three tenths of the radius clear a rounded corner.
-        list_.occlude(toPixels(bounds.grown(-0.3f * radius)).grown(radius > 0 ? -1 : 0));
+        middle = solid(bounds, radius, style, pictureBounds);
     }
 
     // A square box keeps a hard edge, so that boxes that meet leave no seam. Any other is smoothed
     // over a pixel, from full half a pixel inside to none half a pixel out.
-    const float pixels = pixelsPerUnit();
     if (radius <= 0 && style.rimWidth <= 0) {
-        return shape(bounds, 0, {kNoRim, Vec4(1, 0, 1, 0)}, 0, style, texture, pictureBounds);
+        return shape(bounds, 0, {kNoRim, Vec4(1, 0, 1, 0)}, 0, style, texture, pictureBounds,
+                     middle);
     }
     const float inner = style.rimWidth > 0 ? style.rimWidth * pixels + 0.5f : kNoRim;
     const Vec2 edge = falloff({-0.5f, 1}, {0.5f, 0});
-    shape(bounds, radius, {inner, Vec4(edge, edge)}, 1 / pixels, style, texture, pictureBounds);
+    shape(bounds, radius, {inner, Vec4(edge, edge)}, 1 / pixels, style, texture, pictureBounds,
+          middle);
+}
+
+std::optional<Rect> Painter::solid(const Rect& bounds, float radius, const ImageStyle& style,
+                                   const Rect& pictureBounds) {
+    // The largest of three boxes within the curves: three tenths of the radius in from each side
+    // clear a corner, and so does the radius in from two of them. A rounded edge is smoothed
+    // from half a pixel inside it, so the solid stays a pixel within.
+    const Vec2 clear = radius > 0 ? 1.0f / glm::abs(Vec2(transform[0].x, transform[1].y)) : Vec2(0);
+    std::optional<Rect> best;
+    for (const Vec2& inset : {Vec2(0.3f * radius), Vec2(radius, 0), Vec2(0, radius)}) {
+        const Rect middle{bounds.min + inset + clear, bounds.max - inset - clear};
+        const Vec2 size = middle.size();
+        if (size.x > 0 && size.y > 0 &&
+            (!best || size.x * size.y > best->size().x * best->size().y)) {
+            best = middle;
+        }
+    }
+    if (!best) return std::nullopt;
+    const std::optional<float> depth = list_.occlude(toPixels(*best));
+    if (!depth) return std::nullopt;
+
+    const auto first = static_cast<std::uint32_t>(list_.vertices.size());
+    for (const Vec2& corner : cornersOf(*best)) {
+        list_.vertices.push_back({.position = toPixels(corner),
+                                  .color = toColor32(colourAt(corner, style, pictureBounds)),
+                                  .depth = *depth});
+    }
+    auto& indices = list_.solidIndices();
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    return best;
+}
+
+Color Painter::colourAt(Vec2 point, const ImageStyle& style, const Rect& pictureBounds) const {
+    // Past the edge only by the fringe or the shadow, where a gradient keeps its slope.
+    const float up = (point.y - pictureBounds.min.y) / pictureBounds.size().y;
+    return extrapolate(style.bottomColor.value_or(style.color), style.color, up) * tint;
 }
 
 void Painter::shadow(const Rect& bounds, const ImageStyle& style) {
@@ -69,10 +113,11 @@ void Painter::shadow(const Rect& bounds, const ImageStyle& style) {
 }
 
 void Painter::shape(const Rect& bounds, float radius, const Edge& edge, float reach,
-                    const ImageStyle& style, Texture* texture, const Rect& pictureBounds) {
+                    const ImageStyle& style, Texture* texture, const Rect& pictureBounds,
+                    const std::optional<Rect>& solid) {
     const Rect quad = bounds.grown(reach);
     const Rect pixels = toPixels(quad);
-    if (!pixels.overlaps(screenBounds())) return;
+    if (!pixels.overlaps(screenBounds()) || solid == quad) return;
 
     const float scale = pixelsPerUnit();
     const UiShape shape{.halfSize = glm::max(bounds.size(), 0.0f) * (scale / 2),
@@ -82,30 +127,24 @@ void Painter::shape(const Rect& bounds, float radius, const Edge& edge, float re
     const auto first = static_cast<std::uint32_t>(list_.vertices.size());
     const auto add = [&](Vec2 corner) {
         const Vec2 uv = (corner - pictureBounds.min) / pictureBounds.size();
-        // Past the edge only by the fringe or the shadow, where a gradient keeps its slope.
-        const Color color =
-            extrapolate(style.bottomColor.value_or(style.color), style.color, uv.y) * tint;
         list_.vertices.push_back({.position = toPixels(corner),
-                                  .color = toColor32(color),
+                                  .color = toColor32(colourAt(corner, style, pictureBounds)),
                                   .uv = {uv.x, 1 - uv.y},
                                   .edge = Vec2(0),
                                   .depth = list_.depth(),
                                   .local = (corner - bounds.centre()) * scale,
                                   .shape = shape});
     };
-    const auto cornersOf = [](const Rect& r) {
-        return std::array{r.min, Vec2(r.min.x, r.max.y), r.max, Vec2(r.max.x, r.min.y)};
-    };
     for (const Vec2& corner : cornersOf(quad)) add(corner);
     auto& indices =
         list_.indicesFor(texture ? UiShading::Picture : UiShading::Shape, texture, pixels);
 
-    // Where a rim or a shadow leaves the middle out, a frame around it spares its fragments. The
-    // middle is the box drawn in by `inner`, rounded by what is left of the radius, of which three
-    // tenths clear a corner.
+    // Where a rim or a shadow leaves the middle out, or a solid fills it, a frame around it spares
+    // its fragments. A rim's middle is the box drawn in by `inner`, rounded by what is left of the
+    // radius, of which three tenths clear a corner.
     const float rounding = std::max(shape.radius - edge.inner, 0.0f);
-    const Rect hole = bounds.grown(-(edge.inner + 0.3f * rounding) / scale);
-    if (edge.inner >= kNoRim || hole.size().x <= 0 || hole.size().y <= 0) {
+    const Rect hole = solid.value_or(bounds.grown(-(edge.inner + 0.3f * rounding) / scale));
+    if ((edge.inner >= kNoRim && !solid) || hole.size().x <= 0 || hole.size().y <= 0) {
         for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/text/text_layout.h"
 #include "platform/ui/draw_list.h"
@@ -61,9 +62,15 @@ private:
     };
 
     void glyph(const Glyph& glyph, const std::array<Corner, 4>& corners, float dilate);
-    /// `bounds` grown by `reach` takes every fragment that the edge leaves any opacity.
+    /// `bounds` grown by `reach` takes every fragment that the edge leaves any opacity, but for
+    /// those of the `solid` within it.
     void shape(const Rect& bounds, float radius, const Edge& edge, float reach,
-               const ImageStyle& style, Texture* texture, const Rect& pictureBounds);
+               const ImageStyle& style, Texture* texture, const Rect& pictureBounds,
+               const std::optional<Rect>& solid = std::nullopt);
+    /// Adds a solid for the middle of an opaque box, and gives where it lies.
+    std::optional<Rect> solid(const Rect& bounds, float radius, const ImageStyle& style,
+                              const Rect& pictureBounds);
+    Color colourAt(Vec2 point, const ImageStyle& style, const Rect& pictureBounds) const;
     /// Inks a band along `outline_`, as wide as the style's rim.
     void ring(const Rect& bounds, const ImageStyle& style);
     Vec2 toPixels(Vec2 point) const;

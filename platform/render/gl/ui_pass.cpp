@@ -93,6 +93,13 @@ void UiPass::use(UiShading shading) {
 }
 
 void UiPass::draw(const DrawList& list) {
+    // The solids come first and mark where they stand, so that nothing that they hide is shaded.
+    if (!list.solids().empty()) {
+        setDepthState(GL_TRUE);
+        setBlending(false);
+        use(UiShading::Flat);
+        gpu_.draw(geometry_, list.solids());
+    }
     setDepthState(GL_FALSE);
     setBlending(true);
     for (const DrawList::Batch& batch : list.batches()) {
@@ -110,7 +117,9 @@ void UiPass::rehearse(std::span<Texture* const> pictures, Texture& atlas) {
     const Vec2 size(screen().size);
     rehearsal.vertices = {{Vec2(0)}, {Vec2(2 * size.x, 0)}, {Vec2(0, 2 * size.y)}};
     const Rect all{Vec2(0), size};
-    rehearsal.occlude({Vec2(0), size / 2.0f});
+    if (rehearsal.occlude({Vec2(0), size / 2.0f})) {
+        rehearsal.solidIndices().insert(rehearsal.solidIndices().end(), {0, 1, 2});
+    }
     const auto add = [&](UiShading shading, Texture* texture) {
         std::vector<std::uint32_t>& indices = rehearsal.indicesFor(shading, texture, all);
         indices.insert(indices.end(), {0, 1, 2});

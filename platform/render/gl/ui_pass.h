@@ -14,8 +14,8 @@ public:
     /// Comes first in a frame: marks in the depth buffer what the UI is going to hide.
     void prepare(const DrawList& list);
     void draw(const DrawList& list);
-    /// Draws a triangle into the bound target as a frame would: hiding, flat, shaped, with each of
-    /// `pictures`, and in glyphs of `atlas`.
+    /// Draws a triangle into the bound target as a frame would: hiding, solid, flat, shaped, with
+    /// each of `pictures`, and in glyphs of `atlas`.
     void rehearse(std::span<Texture* const> pictures, Texture& atlas);
 
 private:

@@ -447,6 +447,32 @@ TEST_F(Picture, ALetterFirstShownOnceTheLettersAreDrawnShowsAsWell) {
     EXPECT_EQ(pixel(), Vec3(1));
 }
 
+TEST_F(Picture, AnOpaqueBoxHidesWhatComesBeforeItAndNotWhatComesAfter) {
+    const float px = kReferenceSize.x / float(screen().size.x);
+    card({0, 0, 1}, 9, kRed);
+    SceneObject& canvas = addCanvas("Canvas", 0);
+    addImage(canvas, "Glass", filling(), {.color = Color{0, 1, 0, 0.5f}});
+    // From 40 to 160 on both axes, with round corners, and over its middle a square from 90 to
+    // 110.
+    addImage(canvas, "Box", centred({0, 0}, Vec2(120 * px)),
+             {.color = kWhite, .cornerRadius = 30 * px});
+    addImage(canvas, "Mark", centred({0, 0}, Vec2(20 * px)), {.color = Color{0, 0, 1, 1}});
+
+    const Bitmap picture = shot();
+    EXPECT_THAT(pixel(picture, 20, 100), IsNear(Vec3(0.5f, 0.5f, 0), 0.01f));
+    EXPECT_EQ(pixel(picture, 100, 100), kBlue);
+    // Across the box, where its solid middle meets the rest, each pixel is the box's own: nothing
+    // of what lies beneath shows through.
+    for (int i = 42; i < 158; ++i) {
+        if (i >= 90 && i < 110) continue;
+        EXPECT_EQ(pixel(picture, i, 100), Vec3(1)) << i;
+        EXPECT_EQ(pixel(picture, 100, i), Vec3(1)) << i;
+        if (i >= 52 && i < 148) {
+            EXPECT_EQ(pixel(picture, i, i), Vec3(1)) << i;
+        }
+    }
+}
+
 TEST_F(Picture, AUiBoxIsAQuadWhoseRoundEdgeRimAndShadowArePerPixel) {
     // The canvas is as wide as 1920 of its units.
     const float px = kReferenceSize.x / float(screen().size.x);
@@ -456,7 +482,8 @@ TEST_F(Picture, AUiBoxIsAQuadWhoseRoundEdgeRimAndShadowArePerPixel) {
     // From 50 to 150 on both axes, with corners round about (90, 90) and its mirrors.
     addImage(canvas, "Box", place, {.color = kWhite, .cornerRadius = 40 * px});
     runFrames();
-    EXPECT_LE(triangles(), 2 + 2 + 2); // The wall, the box's quad, and its quad as an occluder.
+    // The wall; the box's solid middle, the middle as an occluder, and the frame around it.
+    EXPECT_LE(triangles(), 2 + 2 + 2 + 8);
 
     const Bitmap box = shot();
     EXPECT_EQ(pixel(box, 53, 53), kRed);
