@@ -19,6 +19,7 @@ void splitIntoClusters(std::span<PlacedTriangle> triangles,
                        std::vector<MeshClusters::Cluster>& clusters) {
     if (triangles.size() <= kClusterTriangles) {
         MeshClusters::Cluster& cluster = clusters.emplace_back();
+        cluster.triangles.reserve(triangles.size());
         for (const auto& [triangle, bounds] : triangles) {
             cluster.triangles.push_back(triangle);
             cluster.bounds.include(bounds);
@@ -55,6 +56,9 @@ MeshClusters::MeshClusters(const Mesh& mesh) {
         }
     }
     if (!small.empty()) splitIntoClusters(small, details);
+    // They are kept for the mesh's life.
+    details.shrink_to_fit();
+    occluders.shrink_to_fit();
 }
 
 } // namespace od

@@ -23,6 +23,7 @@ Silhouette::Silhouette(const Mesh& mesh) {
             }
         }
     }
+    edges_.shrink_to_fit(); // It is kept for the mesh's life.
 }
 
 std::vector<Segment> Silhouette::seenFrom(Vec3 eye) const {

@@ -20,18 +20,21 @@ double millisecondsSince(Benchmark::Clock::time_point start) {
 constexpr int kFloorFrames = 300;
 constexpr int kFloorWarmUp = 30;
 
-double percentile(std::vector<double>& sorted, std::size_t percent) {
+template <typename Sample>
+Sample percentile(const std::vector<Sample>& sorted, std::size_t percent) {
     return sorted[(sorted.size() - 1) * percent / 100];
 }
 
-/// In `unit`, rounded to hundredths, when it is given.
-nlohmann::ordered_json percentiles(std::vector<double> samples, double unit = 1) {
+/// To the thousandth, or in `unit` to the hundredth when it is given.
+template <typename Sample>
+nlohmann::ordered_json percentiles(std::vector<Sample> samples, double unit = 1) {
     if (samples.empty() || unit <= 0) return nullptr;
     std::ranges::sort(samples);
     nlohmann::ordered_json figures;
     for (const auto& [name, percent] : {std::pair("p50", 50), {"p99", 99}, {"max", 100}}) {
-        const double value = percentile(samples, percent);
-        figures[name] = unit == 1 ? value : std::round(value / unit * 100) / 100;
+        const auto value = double(percentile(samples, percent));
+        figures[name] =
+            unit == 1 ? std::round(value * 1000) / 1000 : std::round(value / unit * 100) / 100;
     }
     return figures;
 }
@@ -89,17 +92,17 @@ void Benchmark::measure(Engine& engine, double elapsed) {
     if (!firstFrameMs_) firstFrameMs_ = millisecondsSince(launch_);
     if (!ObjectiveManager::instance) return;
     if (dayBefore == ObjectiveManager::instance) {
-        frameMs_.push_back(frameMs);
+        frameMs_.push_back(float(frameMs));
         madeInPlay_.texturesUploaded += renderer.statistics().texturesUploaded;
         madeInPlay_.programsMade += renderer.statistics().programsMade;
-        logicMs_.push_back(logicMs);
-        handedOverMs_.push_back(handedOverMs);
+        logicMs_.push_back(float(logicMs));
+        handedOverMs_.push_back(float(handedOverMs));
         const FrameStatistics statistics = renderer.statistics();
-        triangles_[0].push_back(statistics.triangles);
-        drawCalls_[0].push_back(statistics.drawCalls);
+        triangles_[0].push_back(std::uint32_t(statistics.triangles));
+        drawCalls_[0].push_back(std::uint32_t(statistics.drawCalls));
         for (std::size_t source = 0; source < kSourceNames.size(); ++source) {
-            triangles_[source + 1].push_back(statistics.bySource[source].triangles);
-            drawCalls_[source + 1].push_back(statistics.bySource[source].drawCalls);
+            triangles_[source + 1].push_back(std::uint32_t(statistics.bySource[source].triangles));
+            drawCalls_[source + 1].push_back(std::uint32_t(statistics.bySource[source].drawCalls));
         }
     } else {
         sceneLoadMs_ = std::max(sceneLoadMs_, frameMs);

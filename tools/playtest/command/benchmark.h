@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -29,14 +30,16 @@ private:
     Clock::time_point launch_ = Clock::now();
     std::optional<double> firstFrameMs_;
     double sceneLoadMs_ = 0;
-    std::vector<double> frameMs_;
-    std::vector<double> logicMs_;
+    // A sample is taken in each frame of a long run, so each is kept small: a time in
+    // milliseconds to the microsecond fits a float.
+    std::vector<float> frameMs_;
+    std::vector<float> logicMs_;
     /// From the end of the logic until the last draw is handed to the rasteriser.
-    std::vector<double> handedOverMs_;
+    std::vector<float> handedOverMs_;
     FrameStatistics most_;
     /// What each gameplay frame handed over: in all, then by source.
-    std::array<std::vector<double>, kSourceNames.size() + 1> triangles_;
-    std::array<std::vector<double>, kSourceNames.size() + 1> drawCalls_;
+    std::array<std::vector<std::uint32_t>, kSourceNames.size() + 1> triangles_;
+    std::array<std::vector<std::uint32_t>, kSourceNames.size() + 1> drawCalls_;
     /// Over the gameplay scene's frames, after its load.
     FrameStatistics madeInPlay_;
     double floorMs_ = 0;
