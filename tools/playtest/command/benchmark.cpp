@@ -27,14 +27,15 @@ Sample percentile(const std::vector<Sample>& sorted, std::size_t percent) {
 
 /// To the thousandth, or in `unit` to the hundredth when it is given.
 template <typename Sample>
-nlohmann::ordered_json percentiles(std::vector<Sample> samples, double unit = 1) {
-    if (samples.empty() || unit <= 0) return nullptr;
+nlohmann::ordered_json percentiles(std::vector<Sample> samples,
+                                   std::optional<double> unit = std::nullopt) {
+    if (samples.empty() || (unit && !(*unit > 0))) return nullptr;
     std::ranges::sort(samples);
     nlohmann::ordered_json figures;
     for (const auto& [name, percent] : {std::pair("p50", 50), {"p99", 99}, {"max", 100}}) {
         const auto value = double(percentile(samples, percent));
         figures[name] =
-            unit == 1 ? std::round(value * 1000) / 1000 : std::round(value / unit * 100) / 100;
+            unit ? std::round(value / *unit * 100) / 100 : std::round(value * 1000) / 1000;
     }
     return figures;
 }
